@@ -28,7 +28,7 @@ playable() {
 }
 
 # The jump from the last sample to the first, as a multiple of the largest step between any other
-# neighbours within 2 ms. A click stands well above 1.
+# neighbours within 2 ms. A click stands above 1.
 seamJump() {
     { sox "$1" -t dat - trim -88s; sox "$1" -t dat - trim 0 88s; } | awk '
         /^;/ { next }
@@ -51,7 +51,7 @@ for tune in music_{1..10}; do
     within "$tune length" "$seconds" 45 90
     within "$tune loudness" "$rms" -22 -14
     within "$tune peak" "$peak" -8 -0.2
-    within "$tune jump at the loop" "$jump" 0 1.5
+    within "$tune jump at the loop" "$jump" 0 1.1
     within "$tune level before the loop" "$(level RMS "$file" trim -0.05)" -50 0
     # No note has sounded this early: only the last bar's tail, folded onto the start.
     within "$tune level after the loop" "$(level RMS "$file" trim 0 0.001)" -55 0
