@@ -20,7 +20,7 @@ SoundFile open(const std::filesystem::path& path, int mode, SF_INFO& info) {
     return file;
 }
 
-} // namespace
+}  // namespace
 
 double Clip::peak() const {
     float highest = 0;
@@ -85,4 +85,4 @@ void writeOgg(const Clip& clip, const std::filesystem::path& path) {
     }
 }
 
-} // namespace bake::audio
+}  // namespace bake::audio

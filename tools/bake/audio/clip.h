@@ -11,7 +11,7 @@ constexpr int sampleRate = 44100;
 constexpr std::size_t channels = 2;
 
 struct Clip {
-    std::vector<float> samples; // left and right in turn; full scale is 1
+    std::vector<float> samples;  // left and right in turn; full scale is 1
 
     [[nodiscard]] std::size_t frames() const { return samples.size() / channels; }
     [[nodiscard]] double peak() const;
@@ -25,4 +25,4 @@ double fromDecibels(double decibels);
 Clip readClip(const std::filesystem::path& path);
 void writeOgg(const Clip& clip, const std::filesystem::path& path);
 
-} // namespace bake::audio
+}  // namespace bake::audio

@@ -25,7 +25,7 @@ struct Partial {
 
 struct Voice {
     std::string_view name;
-    std::vector<Partial> partials; // none: filtered noise
+    std::vector<Partial> partials;  // none: filtered noise
 };
 
 const std::array<Voice, 5> voices{{
@@ -126,7 +126,7 @@ void mix(Clip& clip, const Layer& layer, std::mt19937& random) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Clip makeEffect(const std::filesystem::path& recipes, std::string_view name) {
     const toml::parse_result book = toml::parse_file(recipes.string());
@@ -135,7 +135,7 @@ Clip makeEffect(const std::filesystem::path& recipes, std::string_view name) {
         throw std::runtime_error("no layers for " + std::string(name));
     }
     Clip clip;
-    std::mt19937 random; // the default seed: every bake sounds the same
+    std::mt19937 random;  // the default seed: every bake sounds the same
     for (const toml::node& layer : *layers) {
         mix(clip, readLayer(layer), random);
     }
@@ -143,4 +143,4 @@ Clip makeEffect(const std::filesystem::path& recipes, std::string_view name) {
     return clip;
 }
 
-} // namespace bake::audio
+}  // namespace bake::audio

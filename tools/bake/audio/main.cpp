@@ -1,12 +1,12 @@
 // bake-audio: writes one of the game's OGG files, a looping tune or a sound effect.
-#include "effect.h"
-#include "midi.h"
-#include "tune.h"
-
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "effect.h"
+#include "midi.h"
+#include "tune.h"
 
 int main(int argc, char** argv) {
     using namespace bake::audio;

@@ -8,7 +8,7 @@
 namespace bake::audio {
 namespace {
 
-constexpr int headerChunk = 0x4D546864; // "MThd"
+constexpr int headerChunk = 0x4D546864;  // "MThd"
 constexpr int noteOn = 0x90;
 constexpr int programChange = 0xC0;
 constexpr int channelPressure = 0xD0;
@@ -53,13 +53,13 @@ private:
 };
 
 struct Timing {
-    std::set<int> tempos;    // microseconds a quarter note
-    std::set<int> voiceEnds; // ticks
+    std::set<int> tempos;     // microseconds a quarter note
+    std::set<int> voiceEnds;  // ticks
 };
 
 // abc2midi gives every event its status byte, so there is no running status to follow.
 void readTrack(Reader& in, Timing& timing) {
-    in.skip(8); // the chunk's name and size
+    in.skip(8);  // the chunk's name and size
     int tick = 0;
     bool hasNotes = false;
     for (bool ended = false; !ended;) {
@@ -85,14 +85,14 @@ void readTrack(Reader& in, Timing& timing) {
     }
 }
 
-} // namespace
+}  // namespace
 
 double loopSeconds(const std::filesystem::path& midiFile) {
     Reader in(midiFile);
     if (in.fixed(4) != headerChunk) {
         throw std::runtime_error("not a MIDI file");
     }
-    in.skip(6); // the chunk's size and the format
+    in.skip(6);  // the chunk's size and the format
     const int tracks = in.fixed(2);
     const double ticksPerQuarter = in.fixed(2);
 
@@ -111,4 +111,4 @@ double loopSeconds(const std::filesystem::path& midiFile) {
     return eighths / 2 * *timing.tempos.begin() / 1e6;
 }
 
-} // namespace bake::audio
+}  // namespace bake::audio

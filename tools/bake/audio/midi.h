@@ -9,4 +9,4 @@ namespace bake::audio {
 // tempo changes, since neither would loop.
 double loopSeconds(const std::filesystem::path& midiFile);
 
-} // namespace bake::audio
+}  // namespace bake::audio

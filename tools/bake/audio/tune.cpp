@@ -7,7 +7,7 @@ namespace bake::audio {
 namespace {
 
 constexpr double loudnessDb = -18.5;
-constexpr double ceilingDb = -1.0; // Vorbis overshoots a little
+constexpr double ceilingDb = -1.0;  // Vorbis overshoots a little
 
 // Whatever still rings after the last bar line sounds under the first bar, as it would in a room.
 Clip fold(const Clip& performance, std::size_t frames) {
@@ -21,7 +21,7 @@ Clip fold(const Clip& performance, std::size_t frames) {
     return loop;
 }
 
-} // namespace
+}  // namespace
 
 Clip makeLoop(const Clip& performance, double seconds) {
     Clip loop = fold(performance, framesIn(seconds));
@@ -32,4 +32,4 @@ Clip makeLoop(const Clip& performance, double seconds) {
     return loop;
 }
 
-} // namespace bake::audio
+}  // namespace bake::audio

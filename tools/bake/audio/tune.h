@@ -7,4 +7,4 @@ namespace bake::audio {
 
 Clip makeLoop(const Clip& performance, double seconds);
 
-} // namespace bake::audio
+}  // namespace bake::audio
