@@ -1,0 +1,7 @@
+#include "conversations/voices.h"
+
+namespace furrow {
+
+void addDanielTalks(Talks&) {}
+
+}  // namespace furrow

@@ -1,0 +1,7 @@
+#include "conversations/voices.h"
+
+namespace furrow {
+
+void addKaitlynTalks(Talks&) {}
+
+}  // namespace furrow

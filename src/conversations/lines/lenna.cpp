@@ -1,0 +1,7 @@
+#include "conversations/voices.h"
+
+namespace furrow {
+
+void addLennaTalks(Talks&) {}
+
+}  // namespace furrow

@@ -1,0 +1,7 @@
+#include "conversations/voices.h"
+
+namespace furrow {
+
+void addMalcolmTalks(Talks&) {}
+
+}  // namespace furrow

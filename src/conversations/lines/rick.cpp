@@ -1,0 +1,7 @@
+#include "conversations/voices.h"
+
+namespace furrow {
+
+void addRickTalks(Talks&) {}
+
+}  // namespace furrow

@@ -1,0 +1,41 @@
+#include "eventtext/courtship.h"
+
+namespace furrow {
+namespace {
+
+constexpr int acceptancePoints = 5000;
+
+Page ringQuestion(Villager candidate, const char* question, const char* yes, Relation relation, int cost,
+                  const Answer& no) {
+    const std::string words = std::string(question) +
+                              "\n(Note: You must reciprocate the ring\nwhich will cost you " +
+                              std::to_string(cost) + " gold.)";
+    const Cue exchangeRings = change([=](GameState& state) {
+        state.Relation[candidate] = relation;
+        state.gold -= cost;
+    });
+    return say(candidate, words.c_str())
+        .ask(candidate, {answer(yes, acceptancePoints).does(exchangeRings), no});
+}
+
+}  // namespace
+
+Page confession(Villager candidate, const char* question, int refusalPage, const char* yes) {
+    return ringQuestion(candidate, question, yes, Relation::dating, datingRingCost,
+                        answer("I'm sorry.", -2000).thenPage(refusalPage));
+}
+
+Page proposal(Villager candidate, const char* question, int refusalPage) {
+    return ringQuestion(candidate, question, "Yes, I will.", Relation::married, weddingRingCost,
+                        answer("I'm sorry.", -5000).thenPage(refusalPage));
+}
+
+Page engaged(Villager candidate, Page lastWords) {
+    return lastWords.does(setStage(candidate, weddingPending)).thenEnd();
+}
+
+Page refused(Page lastWords) {
+    return lastWords.does(goToStep(scene::proposalEndStep));
+}
+
+}  // namespace furrow

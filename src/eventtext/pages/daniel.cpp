@@ -1,0 +1,7 @@
+#include "eventtext/chapters.h"
+
+namespace furrow {
+
+void addDanielPages(PageBook&) {}
+
+}  // namespace furrow

@@ -1,0 +1,7 @@
+#include "eventtext/chapters.h"
+
+namespace furrow {
+
+void addFestivalPages(PageBook&) {}
+
+}  // namespace furrow

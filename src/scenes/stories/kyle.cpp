@@ -1,0 +1,7 @@
+#include "scenes/stories.h"
+
+namespace furrow {
+
+void addKyleScenes(SceneBook&) {}
+
+}  // namespace furrow

@@ -1,0 +1,218 @@
+#include "world/world.h"
+
+#include <algorithm>
+
+#include "game/night.h"
+#include "world/clock.h"
+
+namespace furrow {
+namespace {
+
+constexpr int warpPause = 10, pauseAfterWalk = 10;
+
+}  // namespace
+
+bool anyAt(const std::vector<Point>& tiles, Point place) {
+    return std::ranges::any_of(tiles, [&](Point tile) { return tileAt(tile).overlaps(tileAt(place)); });
+}
+
+World::World(Context& shared, Host& interface, RoomId id)
+    : context(shared),
+      state(shared.state),
+      host(interface),
+      room(id),
+      control(steps, id, state.time),
+      walls(shared.layouts[id].walls),
+      scenery(steps, state.season),
+      exit_(steps) {
+    for (const Placement& thing : context.layouts[room].things)
+        if (isPresent(thing, state)) place(thing);
+    state.pathwait = 0;
+}
+
+void World::place(const Placement& thing) {
+    const std::string& kind = thing.kind;
+    if (kind == "bed") return placeBed(thing);
+    scenery.add(thing);
+    const auto store = [&](const char* index) {
+        return Store{thing.at, static_cast<std::size_t>(thing.number(index))};
+    };
+    if (kind == "wall" || kind == "rock" || kind == "beehive") walls.set(cellOf(thing.at), true);
+    if (kind == "rock") stores.rocks.push_back(store("rock"));
+    if (kind == "beehive") stores.beehives.push_back(store("hive"));
+    if (kind == "nest") stores.nests.push_back(store("egg"));
+    if (kind == "shop") counters.push_back(thing.at);
+    if (kind == "fish") fishingWater.push_back(thing.at);
+    if (kind == "sleep") addSleepSpot(thing.at);
+    if (kind == "field") field.emplace(*this, thing.at);
+    if (isExit(thing))
+        warps.push_back({thing.at,
+                         *roomNamed(thing.text("rm")),
+                         {thing.number("px"), thing.number("py")},
+                         kind == "quicktravel"});
+}
+
+// A spouse who moves in brings the other half of the bed.
+void World::placeBed(const Placement& bed) {
+    const bool shared =
+        std::ranges::any_of(candidates, [&](Villager who) { return who != Kaitlyn && state.marriedTo(who); });
+    scenery.add(bed, shared);
+    std::vector<Point> tiles{{1, 0}, {1, 1}};
+    if (shared) tiles.push_back({0, 1});
+    for (const Point tile : tiles) {
+        walls.set(cellOf(bed.at) + tile, true);
+        addSleepSpot(bed.at + tile * tileSize);
+    }
+}
+
+void World::addSleepSpot(Point at) {
+    if ((room == rm_mansion2) == state.marriedTo(Kaitlyn)) sleepSpots.push_back(at);
+}
+
+void World::decorateForWedding() {
+    for (const Placement& thing : context.layouts[room].things)
+        if (thing.text("when") == "wedding") scenery.add(thing);
+}
+
+void World::runTimers() {
+    ++steps.now;
+    if (control.night.fires()) return passNight(context, control.thour);
+    if (control.roomChange.fires()) {
+        context.nextRoom = control.rm;
+        return;
+    }
+    if (exit_.fires()) control.fadeToRoom();
+    if (player) player->runTimers();
+    for (Walker& walker : walkers) walker.runTimers();
+}
+
+void World::handleKeys(const InputFrame& input) {
+    if (player) player->handleKeys(input);
+}
+
+void World::step(const InputFrame& input) {
+    stepClock(*this);
+    control.stepFade(context.audio);
+    for (Walker& walker : walkers) walker.step();
+    if (player) player->step(input);
+    updateView();
+}
+
+void World::freePlayer() {
+    if (host.boxOpen() || host.menuOpen() || state.sceneRunning() || leaving()) return;
+    if (!player || !player->hands.busy()) state.freeze = Gate::free;
+}
+
+bool World::leaving() const {
+    return exit_.armed() || control.blackout == Blackout::fadingOut;
+}
+
+void World::openBox(const BoxRequest& request) {
+    holdPlayer();
+    host.openBox(request);
+}
+
+void World::talkTo(Walker& walker, bool gift) {
+    walker.notice();
+    openBox(BoxRequest::talk(walker.name, gift));
+}
+
+bool World::canEndDay() const {
+    return !host.boxOpen() && control.blackout == Blackout::none && !state.sceneRunning();
+}
+
+void World::endDay(const std::string& reason) {
+    if (player) player->hands.interrupt();
+    host.closeMenus();
+    removeWarps();
+    openBox({.event = true, .sub = sub::dayEnd, .text = reason});
+}
+
+void World::passOut() {
+    state.sickness = worstSickness;
+    endDay("You feel dizzy... You slowly walk back\r\nto your house and pass out on the\r\nbed.");
+}
+
+Walker& World::addWalker(std::string name, Point at, Direction facing, Hold hold) {
+    return walkers.emplace_back(*this, std::move(name), at, facing, hold);
+}
+
+Walker* World::walkerAt(Rect area) {
+    const auto found =
+        std::ranges::find_if(walkers, [&](const Walker& walker) { return walker.box().overlaps(area); });
+    return found == walkers.end() ? nullptr : &*found;
+}
+
+const Warp* World::warpAt(Rect area) const {
+    const auto found =
+        std::ranges::find_if(warps, [&](const Warp& warp) { return tileAt(warp.at).overlaps(area); });
+    return found == warps.end() ? nullptr : &*found;
+}
+
+void World::takeWarpAt(Rect area, Direction facing) {
+    const Warp* warp = warpAt(area);
+    if (!warp || state.sceneRunning() || leaving()) return;
+    holdPlayer();
+    state.facing = warp->quicktravel ? South : facing;
+    state.arriveAt(warp->arrival);
+    control.rm = warp->rm;
+    exit_.arm(warpPause);
+}
+
+void World::removeWarps() {
+    warps.clear();
+    exit_.cancel();
+}
+
+void World::startWalk(Figure& figure, Point goal, int speed, int delay) {
+    if (!figure.walkTo(grid, goal, speed, delay)) ++context.pathFailures;
+    const auto underWay = std::ranges::count_if(walkers, &Walker::onPath) + (player && player->onPath());
+    state.pathwait = 1 - static_cast<int>(underWay);
+}
+
+void World::walkEnded() {
+    if (state.pathwait < 0)
+        ++state.pathwait;
+    else
+        control.director.arm(pauseAfterWalk);
+}
+
+void World::followWalker(std::string name) {
+    camera_ = Camera::walker;
+    followedName_ = std::move(name);
+}
+
+void World::fixView(Point corner) {
+    camera_ = Camera::fixed;
+    view_ = corner;
+}
+
+const Figure* World::followed() const {
+    if (camera_ == Camera::player && player) return &*player;
+    if (camera_ != Camera::walker) return nullptr;
+    const auto found = std::ranges::find(walkers, followedName_, &Walker::name);
+    return found == walkers.end() ? nullptr : &*found;
+}
+
+void World::updateView() {
+    if (const Figure* figure = followed())
+        view_ = figure->position + halfTile - Point{viewSize.x / 2, viewSize.y / 2};
+    const Point furthest = walls.size() * tileSize - viewSize;
+    view_ = {std::clamp(view_.x, 0, furthest.x), std::clamp(view_.y, 0, furthest.y)};
+}
+
+void World::draw(Canvas& canvas) const {
+    std::string ground = roomNames[room];
+    if (context.layouts[room].seasonal) ground.append("_").append(seasonKey(state.season));
+    canvas.beginRoom(ground, view_);
+
+    Sketch sketch(view_);
+    scenery.sketch(sketch, lampsAreLit(state));
+    if (field) field->sketch(sketch);
+    stores.sketch(sketch, state);
+    for (const Walker& walker : walkers) walker.sketch(sketch);
+    if (player) player->sketch(sketch);
+    sketch.draw(canvas, darkensAtNight(room) ? nightAlpha(state) : 0);
+}
+
+}  // namespace furrow
