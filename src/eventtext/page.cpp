@@ -123,6 +123,7 @@ Page& Page::thenEnd() {
 }
 
 void Page::show(Box& box, World& world) const {
+    box.page = this;
     if (speaker) {
         box.name = spliced(*speaker, world.state);
         box.plainName = speaker->starts_with("{name}");

@@ -11,6 +11,7 @@
 namespace furrow {
 
 class Answer;
+class Page;
 
 // The open text box, as pages see it.
 struct Box : BoxRequest {
@@ -21,6 +22,7 @@ struct Box : BoxRequest {
     bool checkStore = false;  // the shop opens when the box has closed
     int paydebt = -1;         // the amount on the payment button, while there is one
     std::vector<const Answer*> answers;
+    const Page* page = nullptr;  // the one last shown
 };
 
 using Effect = std::function<void(Box&, World&)>;

@@ -8,7 +8,7 @@
 namespace furrow {
 
 enum class AnimalKind { cow, sheep, chicken };
-constexpr std::array animalKinds{AnimalKind::cow, AnimalKind::sheep, AnimalKind::chicken};
+inline constexpr std::array animalKinds{AnimalKind::cow, AnimalKind::sheep, AnimalKind::chicken};
 
 struct Species {
     std::string_view name;

@@ -1,6 +1,5 @@
 #include "runtime/ini.h"
 
-#define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 #include <algorithm>

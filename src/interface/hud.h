@@ -1,0 +1,17 @@
+// The read-outs that are always on screen, and the on-screen keys.
+#pragma once
+
+#include "game/state.h"
+#include "interface/widgets.h"
+
+namespace furrow {
+
+void drawHud(Canvas& canvas, const GameState& state);
+void drawDirectionPad(Canvas& canvas, double alpha);
+// The weekday and the day of the season, side by side.
+void drawDate(Canvas& canvas, const GameState& state, Point weekdayAt, Point dayAt);
+
+// None on "PC".
+std::vector<ScreenKey> screenKeys(const GameState& state);
+
+}  // namespace furrow

@@ -1,0 +1,74 @@
+// The pieces that every screen is made of: buttons, icons and the fade of a panel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/input.h"
+#include "runtime/ports.h"
+
+namespace furrow {
+
+// On the GUI layer. The label is also what the button is known by.
+struct Button {
+    Rect box() const;
+    // Warms a little under the pointer.
+    void draw(Canvas& canvas, std::optional<Point> pointer) const;
+
+    std::string label;
+    Point centre;
+    double scaleX = 1, scaleY = 1;
+    Colour tint = colours::white;
+};
+
+const Button* buttonAt(const std::vector<Button>& buttons, std::optional<Point> point);
+
+// A tint let down with white, so that a label on it stays easy to read.
+Colour washed(Colour tint);
+
+// Frames of spr_icons that show no item, and of spr_menu.
+namespace icon {
+constexpr int coin = 0, firstMenuEntry = 9;
+}
+namespace panel {
+constexpr int shop = 0, pauseMenu = 1, plain = 2;
+constexpr Point corner{71, 70}, size{458, 260};
+}  // namespace panel
+
+SpriteStyle scaled(double scale, double alpha = 1, Colour tint = colours::white);
+// Draws nothing for a name that is no item.
+void drawItemIcon(Canvas& canvas, std::string_view item, Point at, const SpriteStyle& style);
+
+// Alpha that rises and falls by 0.08 a step.
+class PanelFade {
+public:
+    enum class Phase { hidden, opening, shown, closing };
+
+    void open() { phase_ = Phase::opening; }
+    void close() { phase_ = Phase::closing; }
+    // Returns true on the step at which it has closed.
+    bool step();
+
+    Phase phase() const { return phase_; }
+    bool shown() const { return phase_ == Phase::shown; }
+    double alpha() const;
+
+private:
+    Phase phase_ = Phase::hidden;
+    int percent_ = 0;
+};
+
+constexpr int fadePercentPerStep = 8;
+
+// One room of the game, as the player sees and works it.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    virtual void step(const InputFrame& input) = 0;
+    virtual void draw(Canvas& canvas) const = 0;
+    // Those that a click would reach now.
+    virtual std::vector<Button> buttons() const { return {}; }
+};
+
+}  // namespace furrow

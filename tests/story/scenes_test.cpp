@@ -1,0 +1,101 @@
+// Plays every scene on the real maps, from its trigger to a free player, down every answer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "driver/rehearsal.h"
+#include "eventtext/event_text.h"
+
+namespace furrow {
+namespace {
+
+using PagesRead = std::set<const Page*>;
+
+void expectSpeakerInView(Driver& driver) {
+    const Box& box = driver.textbox()->box;
+    const Point corner = driver.world().viewCorner();
+    // Someone may call from far off, but a scene is never played to an empty view.
+    const auto visible = [&](const Figure& figure) {
+        return Rect{corner.x, corner.y, viewSize.x, 218}.contains(figure.position + Point{tileSize / 2, 0});
+    };
+    const World& world = driver.world();
+    EXPECT_TRUE((world.player && visible(*world.player)) || std::ranges::any_of(world.walkers, visible))
+        << "nobody can be seen above the text box in branch " << box.sub;
+}
+
+void expectSoundEnding(Driver& driver, int number) {
+    EXPECT_EQ(driver.game.context().pathFailures, 0);
+    if (driver.game.title()) {
+        EXPECT_TRUE(number == scene::firstPayment || number == scene::payment);
+        return;
+    }
+    const GameState& state = driver.state();
+    EXPECT_NE(state.activeEvent, number) << "it starts again";
+    EXPECT_EQ(state.pathwait, 0);
+    EXPECT_FALSE(driver.world().walls.blocked(cellOf({state.px, state.py})));
+    if (number == scene::opening || number > scene::heartEvent(Rick, Heart::secondMarried)) return;
+    constexpr std::array after{1_stage, 2_stage, 2.05_stage, 3_stage, 4_stage, 4.3_stage, 5_stage, 6_stage};
+    EXPECT_EQ(state.EventStage[*starOf(number)].value(),
+              after[static_cast<std::size_t>(number - 1) % 8].value());
+}
+
+// Plays the scenes of one candidate, or those of nobody in particular.
+void playStory(std::optional<Villager> star, PagesRead& read, std::set<int>& branches) {
+    for (int number = 0; number < scene::count; ++number) {
+        if (starOf(number) != star) continue;
+        SCOPED_TRACE("scene " + std::to_string(number));
+        const auto onPage = [&](Driver& driver, bool first) {
+            read.insert(driver.textbox()->box.page);
+            branches.insert(driver.textbox()->box.sub);
+            if (first && number < scene::oneAnimalDied) expectSpeakerInView(driver);
+        };
+        EXPECT_NO_THROW(
+            rehearse(number, {onPage, [&](Driver& driver) { expectSoundEnding(driver, number); }}));
+    }
+}
+
+class Story : public testing::TestWithParam<std::optional<Villager>> {};
+
+TEST_P(Story, PlaysToItsEndAndShowsEveryPage) {
+    PagesRead read;
+    std::set<int> branches;
+    playStory(GetParam(), read, branches);
+    for (const int sub : branches) {
+        for (const Branch::Version& version : eventText().branches().at(sub).versions)
+            for (const Page& page : version.pages)
+                EXPECT_TRUE(read.contains(&page))
+                    << "never shown in branch " << sub << ": " << page.text.value_or("");
+    }
+}
+
+std::vector<std::optional<Villager>> stars() {
+    std::vector<std::optional<Villager>> all(candidates.begin(), candidates.end());
+    all.emplace_back();
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, Story, testing::ValuesIn(stars()), [](const auto& star) {
+    return star.param ? villagerNames[*star.param] : "TheVillage";
+});
+
+TEST(EventText, HasEveryBranchAndEachIsOpenedBySomeScene) {
+    std::set<int> opened;
+    for (int number = 0; number < scene::count; ++number)
+        rehearse(number, {.onPage = [&](Driver& driver, bool) {
+                     for (const auto& [sub, branch] : eventText().branches())
+                         for (const Branch::Version& version : branch.versions)
+                             if (&version.pages.front() <= driver.textbox()->box.page &&
+                                 driver.textbox()->box.page <= &version.pages.back())
+                                 opened.insert(sub);
+                 }});
+    constexpr int lastBranch = 482, unusedBranch = 404;
+    for (int sub = 0; sub <= lastBranch; ++sub) {
+        const bool system = sub <= sub::quitPrompt || (sub >= sub::notice && sub <= sub::animalStore);
+        EXPECT_EQ(eventText().branches().contains(sub), sub != unusedBranch) << sub;
+        EXPECT_EQ(opened.contains(sub), !system && sub != unusedBranch) << sub;
+    }
+}
+
+}  // namespace
+}  // namespace furrow

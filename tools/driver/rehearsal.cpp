@@ -1,0 +1,172 @@
+#include "driver/rehearsal.h"
+
+#include <stdexcept>
+
+#include "game/inventory.h"
+#include "scenes/director.h"
+
+namespace furrow {
+namespace {
+
+constexpr int lastHeartEvent = scene::heartEvent(Rick, Heart::secondMarried);
+
+bool isHeartEvent(int number) {
+    return number >= 1 && number <= lastHeartEvent;
+}
+
+bool isPayment(int number) {
+    return number == scene::firstPayment || number == scene::payment;
+}
+
+void earnHeartEvent(GameState& state, Villager star, std::size_t event) {
+    constexpr std::array stages{0_stage, 1_stage, 2_stage, 2.05_stage, 3_stage, 4_stage, 4.3_stage, 5_stage};
+    constexpr std::array levels{1, 1, 1, 2, 2, 2, 3, 3};
+    state.EventStage[star] = stages[event];
+    state.Relation[star] = static_cast<Relation>(levels[event]);
+    state.FP[star] = 80000;
+}
+
+// A farm on which nothing stands in the scene's way but the date and the hour.
+GameState readyFor(int number) {
+    GameState state{.name = "River", .gender = "Girl", .gold = 30000};
+    state.Event.fill(0);
+    state.Event[flag::opening] = number != scene::opening;
+    state.EventStage.fill(lastStage);
+    state.cow.fill(100);
+    state.sheep.fill(100);
+    state.chicken.fill(100);
+    state.cow_feed = state.sheep_feed = filled<4>(1);
+    state.chicken_feed.fill(1);
+    if (isHeartEvent(number)) {
+        state.Event.fill(1);
+        earnHeartEvent(state, *starOf(number), static_cast<std::size_t>(number - 1) % 8);
+    } else {
+        state.Relation[starOf(number).value_or(Rick)] = Relation::dating;
+        state.festival_occur = 0;
+        addItem(state, state.equip = "Melon");
+    }
+    if (number > scene::newYearNews) state.Event.fill(1);
+    if (number == scene::payment) state.setDebtPhase(DebtPhase::normal);
+    if (number >= scene::oneAnimalDied) state.chicken[1] = 0;
+    if (number == scene::severalAnimalsDied) state.chicken[2] = 0;
+    return state;
+}
+
+// The states in which a scene's pages differ, other than by an answer.
+std::vector<GameState> castings(int number) {
+    std::vector<GameState> states{readyFor(number)};
+    const auto alsoWith = [&](auto alter) {
+        for (std::size_t i = 0, known = states.size(); i < known; ++i)
+            alter(states.emplace_back(GameState(states[i])));
+    };
+    if (isPayment(number)) {
+        alsoWith([](GameState& state) { state.debt = 5000; });
+        alsoWith([](GameState& state) { state.gold = 0; });
+        alsoWith([](GameState& state) { state.FP[Kaitlyn] = friendPoints; });
+        alsoWith([](GameState& state) { state.Relation[Kaitlyn] = Relation::dating; });
+    } else if (number == scene::heartEvent(Kaitlyn, Heart::secondFriendship)) {
+        alsoWith([](GameState& state) { state.debt = 0; });
+    } else if (isHeartEvent(number) && states[0].EventStage[*starOf(number)] >= 4_stage) {
+        states[0].debt = 0;
+    } else if (number > lastHeartEvent && number <= scene::newYearNews) {
+        alsoWith([](GameState& state) { std::fill_n(state.Relation.begin(), Rick, Relation::acquainted); });
+    }
+    return states;
+}
+
+struct Start {
+    GameState state;
+    RoomId room;
+};
+
+void begin(Driver& driver, const Start& start) {
+    driver.state() = start.state;
+    driver.state().facing = North;
+    driver.enter(start.room, bakedLayouts().entrance(start.room));
+}
+
+// Tries the days of the year, at each hour, in the rooms where the scene has a trigger.
+Start findStart(int number, GameState state) {
+    Driver driver;
+    const int firstDay = isHeartEvent(number) ? 19 : 0;
+    for (int days = firstDay; days < 4 * daysInSeason; ++days) {
+        state.season = static_cast<Season>(days / daysInSeason);
+        state.day = days % daysInSeason + 1;
+        state.dayofweek = static_cast<Weekday>(days % daysInWeek);
+        for (const int hour : {6, 8, 10, 12, 14, 16, 18, 20, 22}) {
+            state.time = clockTime(hour);
+            for (const Opening& opening : scenes().scene(number).openings()) {
+                if (opening.kind != Opening::Kind::trigger) continue;
+                begin(driver, {state, opening.room});
+                if (driver.state().activeEvent == number) return {state, opening.room};
+            }
+        }
+    }
+    throw std::runtime_error("scene " + std::to_string(number) + " never starts");
+}
+
+class Performance {
+public:
+    Performance(const Start& start, const Audience& audience) : audience_(audience) { begin(driver_, start); }
+
+    // Gives the planned answers, then the first of each question. Returns the plans not yet played.
+    std::vector<std::vector<std::size_t>> play(std::vector<std::size_t> plan) {
+        std::vector<std::vector<std::size_t>> others;
+        const std::size_t planned = plan.size();
+        std::size_t asked = 0;
+        for (bool first = true; nextPage(first);) {
+            if (asked >= planned) audience_.onPage(driver_, first);
+            const std::vector<std::string> labels = driver_.buttonLabels();
+            first = !labels.empty();
+            if (labels.empty()) {
+                driver_.click(blankSpot);
+                continue;
+            }
+            for (std::size_t other = 1; asked >= planned && other < labels.size(); ++other)
+                others.emplace_back(plan).push_back(other);
+            if (asked >= planned) plan.push_back(0);
+            driver_.choose(labels[plan[asked++]]);
+        }
+        driver_.waitUntil([&] {
+            return driver_.game.title() || driver_.state().sceneRunning() || driver_.world().playerFree();
+        });
+        audience_.onEnd(driver_);
+        return others;
+    }
+
+private:
+    // False when the scene has ended instead.
+    bool nextPage(bool& first) {
+        const auto typed = [&] {
+            const TextBox* box = driver_.textbox();
+            first |= !box || !box->active();
+            return box && box->active() && box->pos > 0 && !box->typing();
+        };
+        driver_.waitUntil([&] { return !driver_.state().sceneRunning() || typed(); });
+        return driver_.state().sceneRunning();
+    }
+
+    Driver driver_;
+    const Audience& audience_;
+};
+
+}  // namespace
+
+std::optional<Villager> starOf(int number) {
+    if (isHeartEvent(number)) return static_cast<Villager>((number - 1) / 8);
+    for (const Villager candidate : candidates)
+        if (number == scene::couplesDate(candidate) || number == scene::countdown(candidate))
+            return candidate;
+    return std::nullopt;
+}
+
+void rehearse(int number, const Audience& audience) {
+    for (const GameState& state : castings(number)) {
+        const Start start = findStart(number, state);
+        std::vector<std::vector<std::size_t>> plans{{}};
+        for (std::size_t i = 0; i < plans.size(); ++i)
+            for (auto& plan : Performance(start, audience).play(plans[i])) plans.push_back(std::move(plan));
+    }
+}
+
+}  // namespace furrow
