@@ -38,4 +38,8 @@ Page refused(Page lastWords) {
     return lastWords.does(goToStep(scene::proposalEndStep));
 }
 
+Page countdown() {
+    return say("Everyone", "Ten! Nine! Eight! Seven! Six!\nFive! Four! Three! Two! One!\nHappy New Year!");
+}
+
 }  // namespace furrow

@@ -19,4 +19,7 @@ Page proposal(Villager candidate, const char* question, int refusalPage);
 Page engaged(Villager candidate, Page lastWords);
 Page refused(Page lastWords);
 
+// The crowd counts down to the New Year, in the same words whoever the partner is.
+Page countdown();
+
 }  // namespace furrow
