@@ -1,5 +1,6 @@
 #include "runtime/ini.h"
 
+#define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 #include <algorithm>
@@ -10,7 +11,10 @@
 
 namespace furrow {
 
-struct Ini::Parsed : CSimpleIniCaseA {};
+// An ordering of our own keeps SimpleIni header-only: Debian's build of the stock types wants ICU.
+struct ExactCase : SI_GenericCase<char> {};
+
+struct Ini::Parsed : CSimpleIniTempl<char, ExactCase, SI_ConvertA<char>> {};
 
 Ini::Ini(std::string content) : parsed_(std::make_unique<Parsed>()) {
     // The parser would stop at a stray zero byte and lose everything after it.
