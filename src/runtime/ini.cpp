@@ -1,5 +1,7 @@
 #include "runtime/ini.h"
 
+// Debian's SimpleIni leaves its code to a library that needs ICU, unless asked for it here.
+#define SI_IMPLEMENTATION
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
@@ -11,10 +13,7 @@
 
 namespace furrow {
 
-// An ordering of our own keeps SimpleIni header-only: Debian's build of the stock types wants ICU.
-struct ExactCase : SI_GenericCase<char> {};
-
-struct Ini::Parsed : CSimpleIniTempl<char, ExactCase, SI_ConvertA<char>> {};
+struct Ini::Parsed : CSimpleIniCaseA {};
 
 Ini::Ini(std::string content) : parsed_(std::make_unique<Parsed>()) {
     // The parser would stop at a stray zero byte and lose everything after it.
