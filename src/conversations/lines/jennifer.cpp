@@ -51,7 +51,7 @@ void seasons(Talks& t) {
     });
 }
 
-void foundersDay(Talks& t) {
+void herLoveStory(Talks& t) {
     t.say(topic::foundersDay, {
         "I do love this village. It's where I met the love of my life. Have I never told you? Oh, you poor thing!",
         "It began on a Tuesday, with a light wind from the west. The blossom was late that year, and my moth-",
@@ -112,7 +112,7 @@ void contests(Talks& t) {
 void addJenniferTalks(Talks& t) {
     everyday(t);
     seasons(t);
-    foundersDay(t);
+    herLoveStory(t);
     contests(t);
 }
 
