@@ -16,7 +16,7 @@ void everyday(Talks& t) {
         "Oh no. I'd already said my last word of the day. It was 'oof'. Now I have to do it again.",
         "Mwuh. I was just dropping off. Whatever it is, I agree, and you're very brave.",
         "Your shoulder's exactly the right height. Keep talking. I'm just going to listen with my eyes sh...",
-        "I've been vertical for hours and hours. Ready for bed, {name}? Say yes. I've already started.",
+        "I've been vertical for hours and hours. Ready for bed, {name}? I've already started.",
     });
     t.from(topic::acquainted, {
         "Passing the Shipping Facility? There's a parcel. It's a great parcel. People would be seen with it.",

@@ -334,7 +334,7 @@ void firstMarried(PageBook& book) {
         onPage(7),
         say(Jacob, "Anything? You mean that? Because it really is a nice stone. It's got a stripe."),
         say(Charlie, "Of course it is meant. Attend to me, I shall say this once, and it is terrible for business.").does(face(Jacob, North)),
-        say(Charlie, "{name} can buy things. What {name} cannot buy is you, bending down, because you saw a stripe."),
+        say(Charlie, "{name} can buy things. But nobody sells you, of all people, bending down because you saw a stripe."),
         say(Charlie, "Jennifer once gave me a button. Plastic! It is sewn inside every coat I wear. {name} will be the same."),
         say(Jacob, "Huh. I've had a knot in my stomach since the wedding. I thought it was the trousers."),
         say(Jacob, "It's on the windowsill, then. It's yours. There's a sort of runner-up stone as well.").does(face(Jacob, South)),

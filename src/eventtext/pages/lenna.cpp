@@ -59,7 +59,7 @@ void secondFriendship(PageBook& book) {
         say(Rachel, "*sniff* I've never seen her like that. When I sent her eggs to the wrong coast, she made me tea."),
     });
     book.branch(28, {
-        say(Lenna, "Sorry, I'm on your beach. It was as far as I could walk without getting wet."),
+        say(Lenna, "Sorry, I'm on your pier. It was as far as I could walk without getting wet."),
         say(Lenna, "I made Rachel cry. Rachel! She says sorry to doors."),
         say(Lenna, "Everything we had is in those crates. If I sell nothing for twelve days, I don't know what we eat."),
         say(Lenna, "Jacob thinks it's a bit tight. I fall asleep on the ledger most nights, keeping it looking a bit tight."),

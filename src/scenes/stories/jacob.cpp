@@ -93,12 +93,12 @@ void secondDate(Scene& s) {
 // The player walks in while he is telling Charlie his money worries.
 void firstMarried(Scene& s) {
     s.startsIn(rm_clothing, on({Tuesday, Thursday, Saturday}) && hours(10, 16),
-               {dismiss(ThePlayer), spawn(Charlie, {416, 160}, South), viewFollows(Charlie), spawn(Jacob, {416, 224}, North),
-                music(Music::light)});
+               {dismiss(ThePlayer), spawn(Charlie, {416, 160}, South), spawn(Jacob, {416, 224}, North),
+                viewFollows(Jacob), music(Music::light)});
     s.step(0, {text(269)});
     s.step(1, {spawn(ThePlayer, {416, 384}), walk(ThePlayer, {432, 272})});
     s.step(2, {text(270)});
-    s.step(3, {block(ThePlayer), walk(Jacob, {432, 400})});
+    s.step(3, {viewStays(), block(ThePlayer), walk(Jacob, {432, 400})});
     s.step(4, {text(272)});
     s.step(5, {setStage(Jacob, 5_stage), endScene(), arriveAt({416, 352}, North), reload()});
 }
