@@ -54,7 +54,7 @@ void secondFriendship(PageBook& book) {
         say(Lenna, "On your marks... get set... I can see that foot... GO!"),
     });
     book.branch(310, {
-        say(Lenna, "And it's {name}, by two seconds! I've checked it, and I've checked the checking."),
+        say(Lenna, "And it's {name}, by two seconds! I don't give wrong change and I don't give wrong times."),
         say(Kyle, "Hff... I lost? That was your back. I've never... hff... finished behind a back.")
             .does(all({face(ThePlayer, South), face(Kyle, North)}))
             .ask(Kyle, {answer("In your face!", -1000), answer("You did good.", +3000).thenPage(10)}),
@@ -111,11 +111,11 @@ void firstDate(PageBook& book) {
         say(Kyle, "Lunch? Us? That's a date! Yes! Let's walk there, if you don't mind. In quite small steps."),
     });
     book.branch(315, {
-        say(Rick, "Oh, good. The one who jogs on the spot while he reads the menu."),
+        say(Rick, "Oh, good. The one who jogs on the spot in my queue."),
         say(Kyle, "Hi, Rick! A table for two, please. TWO. I'm on a date."),
         say(Rick, "I know. You told the whole street. It came through the wall."),
         say(Kyle, "Have you got anywhere romantic? With room to straighten a leg?"),
-        say(Rick, "Far corner. It's clean, and I can't hear it from the stove. Go."),
+        say(Rick, "Far corner. It's clean, and I can't hear it from the counter. Go."),
         say(Kyle, "Did you get that? A clean one! And he never said a word about how I smell.")
             .does(all({face(ThePlayer, East), face(Kyle, West)})),
         say(Kyle, "I haven't seen him this cheerful in years. I hope he's all right."),
@@ -239,7 +239,7 @@ void proposalPages(PageBook& book) {
         say(Kyle, "Funny. I only walked here, and I can't get my breath. Will you come with me? It's not a race."),
     });
     book.branch(333, {
-        say(Kyle, "I was on lap nineteen when I ran into you, just over there. I never did finish it."),
+        say(Kyle, "I was on lap nineteen when I ran into you, up by the square. I never did finish it."),
         say(Kyle, "I read back through my log last night. Since we started going out there's hardly a number in it."),
         say(Kyle, "I've run into you and I've run after you. Next to you is best. I'd like to stay there for good."),
         narrate("Kyle puts the stopwatch away in one pocket, and takes a gold ring out of the other."),
@@ -257,7 +257,7 @@ void proposalPages(PageBook& book) {
         say(Kyle, "I do! Was that too quick? I can go again."),
         say(Jennifer, "It was lovely. And do you, {name}, take Kyle as your husband, with all his laundry?"),
         player(),
-        say(Jennifer, "Then I pronounce you married, both at the very same moment. Oh, Kyle, it's a dead heat!"),
+        say(Jennifer, "Then I pronounce you married! Both at the very same moment, Kyle, so it's a dead heat."),
         say(Kyle, "I promise you fresh air, strong knees and a long, long life. And I promise to look where I'm going."),
     });
 }
@@ -269,7 +269,7 @@ void firstMarried(PageBook& book) {
         say(Kyle, "Call that a peck? I've had worse from new shoes! Come and get me, drumsticks!"),
     });
     book.branch(337, {
-        say(Kyle, "Ha! Too slow, you old... oh. Out of coop. Nice hen. I didn't mean it about your eggs. HELP!"),
+        say(Kyle, "Ha! Too slow... oh. I've run out of coop. Nice hen. I didn't mean it about your eggs. HELP!"),
         say("Chicken", "BrrrrrrRAAAWK!!"),
     });
     book.branch(338, {
@@ -300,7 +300,7 @@ void firstMarried(PageBook& book) {
     });
 }
 
-// A picnic with Jennifer and Charlie. Kyle gives no times all day, and finds out why at the end.
+// A picnic with Jennifer and Charlie. For once, Kyle times nothing.
 void secondMarried(PageBook& book) {
     book.branch(340, {say(Jennifer, "Yoo-hoo! Lovebirds! May we come in? We have!")});
     book.branch(341, {

@@ -8,7 +8,8 @@ constexpr Point exerciseMat{448, 160}, beforeTheMat{464, 208};
 
 // Kyle, watching his stopwatch, runs into the player.
 void firstFriendship(Scene& s) {
-    s.startsIn(rm_festival, hours(10, 18), {place(ThePlayer, {640, 448}, West), spawn(Kyle, {480, 352}, East), music(Music::light)});
+    s.startsIn(rm_festival, hours(10, 18),
+               {place(ThePlayer, {640, 448}, West), spawn(Kyle, {480, 352}, East), viewAt({400, 256}), music(Music::light)});
     s.step(0, {text(305)});
     s.step(1, {walk(Kyle, {656, 304})});
     s.step(2, {face(ThePlayer, North), text(306)});
@@ -19,7 +20,7 @@ void firstFriendship(Scene& s) {
 
 // The start and the finish of a race round the village.
 void secondFriendship(Scene& s) {
-    const Cue onlookers = all({viewAt({416, 256}), spawn(Lenna, {800, 384}, South), spawn(Rachel, {768, 384}, South),
+    const Cue onlookers = all({viewAt({416, 328}), spawn(Lenna, {800, 384}, South), spawn(Rachel, {768, 384}, South),
                                spawn(Vanessa, {800, 512}, North), spawn(Malcolm, {768, 512}, North), spawn(Rick, {736, 512}, North)});
 
     s.startsIn(rm_festival, hours(16, 20),
@@ -79,7 +80,7 @@ void secondDate(Scene& s) {
     s.step(1, {walk(ThePlayer, {368, 304})});
     s.step(2, {face(ThePlayer, North), face(Kyle, South), text(324)});
     s.step(3, {block(ThePlayer), walk(Kyle, {240, 528})});
-    s.step(4, {arriveAt({224, 512}, North), text(326)});
+    s.step(4, {face(ThePlayer, South), arriveAt({224, 512}, North), text(326)});
     s.step(5, {walk(ThePlayer, {240, 560}), walk(Kyle, {240, 528}).after(8)});
     s.step(6, {setStage(Kyle, 3.1_stage), fadeTo(rm_village1)});
 
@@ -124,7 +125,8 @@ void secondMarried(Scene& s) {
     constexpr Point door{384, 352}, outOfTheDoor{400, 368};
     const auto coupleFace = [](Direction way) { return all({face(ThePlayer, way), face(Kyle, way)}); };
 
-    s.startsIn(rm_farmhouse, hours(10, 18), {place(ThePlayer, {256, 192}, West), spawn(Kyle, {224, 192}, East), music(Music::love)});
+    s.startsIn(rm_farmhouse, hours(10, 18),
+               {place(ThePlayer, {256, 192}, West), spawn(Kyle, {224, 192}, East), viewAt({64, 128}), music(Music::love)});
     s.step(0, {spawn(Jennifer, door), walk(Jennifer, {368, 304})});
     s.step(1, {face(Jennifer, West), spawn(Charlie, door), walk(Charlie, {368, 336})});
     s.step(2, {face(Charlie, West), text(340)});
