@@ -97,7 +97,7 @@ void failureOrFirstThanks(PageBook& book) {
         say(Kaitlyn, "No. Do not ask me that. If I bend a contract for someone I like, then none of them means anything."),
         player(),
         say(Kaitlyn, "It is business. It was always going to be business. I said so on the very first day."),
-        say(Kaitlyn, "I had only brought the receipt, you know. I shall have to send Kurtis back for the deed."),
+        say(Kaitlyn, "I had already written your receipt, you know. I did it last night, in my best hand."),
         evicts(say(Kaitlyn, "You must be off the land by noon. I am sorry. I have not said that before, so it may be wrong.")),
 
         onPage(14),
@@ -115,7 +115,7 @@ void failureOrFirstThanks(PageBook& book) {
 // Her thanks; the end of a courtship; and the last payment, each by how fond she is.
 void thanksOrLastPayment(PageBook& book) {
     book.branch(447, {
-        say(Kaitlyn, "Correct, once again. You may stay another season. I shall tell the surveyor to unpack.").thenEnd(),
+        say(Kaitlyn, "Correct, once again. You may stay another season. The surveyor will be so disappointed.").thenEnd(),
 
         onPage(1),
         say(Kaitlyn, "Thank you. I have started to enjoy watching this figure go down. Do keep it up.").thenEnd(),
@@ -177,7 +177,7 @@ void eviction(PageBook& book) {
         say(Kurtis, "I am instructed to collect the key. I find that I am in no hurry."),
         say(Lenna, "I said I'd paint the sign myself, didn't I? If you hated it. But you didn't hate it."),
         say(Lenna, "I've put next season's seeds by for you. I'll probably keep doing that for a while."),
-        say(Lenna, "Go on, or you'll miss it. Be happy somewhere, {name}. I'll shut the gate."),
+        say(Lenna, "Go on, or you'll miss your train. Be happy somewhere, {name}. I did like seeing that chimney going."),
     });
     book.branch(445, {
         say(Kaitlyn, "They will all be at the gate by now, saying goodbye to {name}. Nobody asked me. Quite right."),
@@ -191,7 +191,7 @@ void eviction(PageBook& book) {
         say(Kaitlyn, "I had only to say, \"Next season will do.\" It is four words. I have been saying them all morning."),
         say(Kaitlyn, "You gave me back my pen, {name}. You were the only one who ever wanted nothing of mine."),
         say(Kaitlyn, "Find somebody who cannot count, {name}. Somebody kind. Be so happy that you forget my name."),
-        say(Kaitlyn, "...You did look up. I told you not to."),
+        say(Kaitlyn, "...You looked up at my window as you went. I had so hoped that you would not."),
     });
 }
 

@@ -14,7 +14,7 @@ void arrival(PageBook& book) {
     });
     book.branch(5, {
         narrate("New roof, fresh paint, straight fences. He must have spent a fortune on the place."),
-        narrate("It should sell well. The stiff cream envelopes stuffed under the door can wait until it does."),
+        narrate("It should sell well. The stiff cream envelopes crammed in the mailbox can wait until it does."),
         narrate("Footsteps on the path. Somebody brisk."),
     });
 }
@@ -59,7 +59,7 @@ void tour(PageBook& book) {
         say(Lenna, "So: bed before ten, up at six, eight hours. My brother takes fourteen, but he's gifted."),
     });
     book.branch(9, {
-        say(Lenna, "And this is the sea. It comes with the farm. Get a rod from us and you can fish on your doorstep."),
+        say(Lenna, "And this is the sea. It comes with the farm. Buy a rod from me and you can fish on your doorstep."),
         say(Lenna, "They only bite off the ends of the three piers. Face south, Shift to cast, Shift again at the tug."),
     });
     book.branch(10, {
@@ -82,7 +82,7 @@ void field(PageBook& book) {
         say(Lenna, "First you need seeds, and by wonderful luck I sell them. Item Shop, ten till four, not Sundays."),
         say(Lenna, "My brother Jacob and I take turns at the counter. If it's his day, cough loudly."),
         say(Lenna, "Our stock changes with the season. Most crops die when theirs ends, so count the days before you sow."),
-        say(Lenna, "Press Enter to pick a tool from your bag, and Shift to use it. Hoe a square, then sow a seed in it."),
+        say(Lenna, "Enter opens your bag, Space takes a thing out, Shift uses it. Hoe a square, then sow it."),
         say(Lenna, "Water it every day, or it just sits there. When it's ripe, face it and press Space to pick it."),
         say(Lenna, "Most crops you pick once. A few, like corn and peppers, keep coming back. I love a repeat customer."),
         say(Lenna, "Sell it all at the Shipping Facility, to Rachel or her grandfather Jones. Allow extra time for Jones."),
@@ -110,7 +110,7 @@ void farewell(PageBook& book) {
         received(1, "Water Can", 1, "Received a basic watering can!"),
         received(2, "Turnip(s)", 5, "Received 5x turnip seeds!"),
         received(3, "Potato(s)", 5, "Received 5x potato seeds!"),
-        say(Lenna, "Turnips take three days, so start with those. Good luck, {name}. It's nice to see the gate open.").showing(""),
+        say(Lenna, "Turnips first, they only take three days. Good luck, {name}. It's nice to see smoke in that chimney.").showing(""),
     });
 }
 

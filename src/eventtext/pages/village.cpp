@@ -55,7 +55,7 @@ void creditorCalls(PageBook& book) {
             .when(stranger(Kaitlyn), "I take it this is the new owner, underneath the mud. Does it have a name?"),
         player(),
         say(Kaitlyn, "I have now seen enough, so I shall be brief. You are standing on my farm.")
-            .when(stranger(Kaitlyn), "{name}. I am Kaitlyn. I own the mansion beyond the forest, and you are standing on my farm."),
+            .when(stranger(Kaitlyn), "{name}. I am Kaitlyn. I own the mansion up the hill, and you are standing on my farm."),
 
         // The debt.
         say(Lenna, "YOUR farm? There's a will! It's got a stamp on it and everything!"),
@@ -191,7 +191,7 @@ void summerNews(PageBook& book) {
         say(Vanessa, "Know that cave by my smithy? Lost my temper near it. Back wall fell in. It's a mine!"),
         say(Vanessa, "Copper, iron, silver, gold. Jewels, even. Fresh lot every morning, don't ask me how. Help yourself."),
         say(Vanessa, "Get a pickaxe from the Item Shop. Face a rock, hit it. Nothing? Hit it again. That's the whole trade."),
-        say(Vanessa, "Bring me ore and I'll make you tools that don't tire you half as much. Race you to the first diamond."),
+        say(Vanessa, "Bring me ore and I'll make you tools that take less out of you. Race you to the first diamond."),
     });
     book.branch(450, {
         say(Lenna, "Look at you! Sunburnt, filthy and still here. I had to stop on the path and be smug for a minute."),
@@ -214,7 +214,7 @@ void lateNews(PageBook& book) {
         say(Daniel, "If you see Rick standing behind something, leave him be. He and cows go back a long way."),
     });
     book.branch(452, {
-        say(Daniel, "Me again. Sheep Festival, in two days. It's the last one this year, and then I'm going to lie down."),
+        say(Daniel, "Me again. Sheep Festival, in two days. It's my last one this year, and then I'm going to lie down."),
         say(Daniel, "Same rules: happy and healthy. Ask her in the barn on the 24th, between ten and four."),
         say(Daniel, "Shorn or woolly makes no difference. Charlie tried a waistcoat one year, and that didn't either."),
         say(Daniel, "If I seem to nod off during the judging, give me a nudge. It's having to count them."),
