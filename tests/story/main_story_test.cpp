@@ -260,13 +260,13 @@ TEST(MainStory, KylesFirstSceneDoesNotCutIntoAWedding) {
 
 TEST(MainStory, APendingCallDoesNotFetchThePlayerOutOfAnotherScene) {
     Farm farm({Spring, 13}, 12);
-    const int rachels = scene::heartEvent(Rachel, Heart::secondFriendship);
+    const int vanessas = scene::heartEvent(Vanessa, Heart::secondDate);
     farm.state().Event[5] = 0;
-    farm.state().activeEvent = rachels;
-    farm.state().EventStage[Rachel] = 1.1_stage;
+    farm.state().activeEvent = vanessas;
+    farm.state().EventStage[Vanessa] = 3.1_stage;
     farm.wake();
     EXPECT_EQ(farm.game.room(), rm_farmhouse);
-    EXPECT_EQ(farm.state().activeEvent, rachels);
+    EXPECT_EQ(farm.state().activeEvent, vanessas);
 }
 
 TEST(MainStory, EachFestivalGathersTheVillageAndJudgesAnEntryOnce) {
