@@ -55,7 +55,7 @@ void seasons(Talks& t) {
 
 void festivals(Talks& t) {
     t.say(topic::foundersDay, {
-        "I'm no founder. I came years ago, after that business with Rachel's parents. She was six. I packed for a week.",
+        "I'm no founder. I came years ago, after that business with Rachel's parents. She was six. I brought a week's socks.",
         "It's a kind place. People walk me home and pretend they were going that way. And she's here, so that's that.",
     });
     t.contest(topic::fishingFestival, {
@@ -64,7 +64,7 @@ void festivals(Talks& t) {
         .won = Branch("First place, at my age! It's all patience. I forgot I was holding the rod for three hours."),
         .placed = Branch("A prize? Were all those fish mine? I thought someone was asking me to mind the bucket."),
         .playerWon = "Well done! That's the finest cow I ever saw. Rather wet. ...This isn't the Cow Festival, is it?",
-        .otherwise = "Ah, well. Better to have fished and lost than never to have fished at all. I say, has someone said that?",
+        .otherwise = "Not my day. Still, better to have fished and lost than never to have fished at all. Is that one of mine?",
     });
     t.contest(topic::chickenFestival, {
         .preview = "My hen can't keep a thing in her head from one minute to the next. Imagine living like that, poor soul.",
@@ -72,7 +72,7 @@ void festivals(Talks& t) {
         .won = Branch("I've won! Everyone says so. I don't like to ask what at, but there are feathers on me."),
         .placed = Branch("That dozy hen very nearly won. Didn't know where she was! Whose is she? She keeps following me."),
         .playerWon = "A worthy winner! You should be proud of that cow. Small, but she's a marvellous layer.",
-        .otherwise = "Nothing for us this year, but we've had a lovely day out. By tomorrow we'll both think we won.",
+        .otherwise = "Nothing for me and the hen, but it's a grand day out. By tomorrow we'll both think we won.",
     });
     t.contest(topic::cropFestival, {
         .preview = "I eat hardly anything but fruit and vegetables. That's what's kept my mind so... what's the word? Crunchy.",

@@ -14,7 +14,7 @@ void everyday(Talks& t) {
     });
     t.from(topic::late, {
         "Eek! D-don't loom like that at this hour! I've just got to the chapter with the cellar!",
-        "Um. Isn't it n-nearly... bed o'clock?",
+        "Um. D-don't farmers go to bed early?",
         "Shh! If Grandpa f-finds you here this late, he'll be shocked. Then he'll forget, and be shocked again.",
         "Good night, dearest. I'm just going to read one more chapter. Wake me if it falls on my face.",
     });
@@ -58,7 +58,7 @@ void seasons(Talks& t) {
         "La la, the goblin king is deeead... *gasp* How l-long have you been there? Which verse?",
     });
     t.from(topic::fall, {
-        "If you find a person-shaped dent in the leaves behind our house, it was the wind. It had a lovely time.",
+        "If you find a person-shaped dent in the leaves by the Library, it was the wind. It had a lovely time.",
         "You don't spray your crops, do you? I can tell. I find a very healthy caterpillar in every crate.",
         "Fall sunsets are the best ones. The whole sky goes red in front of everybody, and people just admire it.",
         "I'm the second youngest in the village. Only Jacob's younger, and he's been awake for much less of it.",
@@ -90,7 +90,7 @@ void rings(Talks& t) {
     t.say(topic::silverRefused, "Wh-what? No! Sorry! I c-can't! Help!");
     t.say(topic::silverJealous, "*Gasp* B-but you've GOT somebody!");
     t.say(topic::silverAccepted, {
-        "A r-ring? Is my name on the box? You do know what I'm like? I once hid from a surprise for two days.",
+        "A r-ring? Is my name on the box? You do know what I'm like? I hide from the doorbell. Even on television.",
         "You'd get so t-tired of waiting for me.",
         "...",
         "You're still holding it out. I don't understand it at all, but... y-yes, please. I'd like that.",

@@ -88,7 +88,7 @@ void secondFriendship(PageBook& book) {
 void confessionScene(PageBook& book) {
     book.branch(208, {
         say(Rachel, "Oh no, you're here. I mean, you live here. I thought I'd have one more fence to get ready in."),
-        say(Rachel, "Good day, um... Oh, no. It's gone. I've written it on forty parcels. It's... {name}! {name}."),
+        say(Rachel, "Good day, um... Oh, no. It's gone. I've written it on so many parcels. It's... {name}! {name}."),
         player(),
         say(Rachel, "I'm quite well! I always go this colour. I have a few remarks prepared, on eleven labels."),
         say(Rachel, "Only I dropped them on the way, and some have stuck together, and one's on a seagull."),
@@ -182,7 +182,7 @@ void secondDate(PageBook& book) {
         say(Jones, "With a glass against the wall. Off you go with {name}. I'll mind the counter."),
         say(Rachel, "But it's your day off. You were going to have your nap."),
         say(Jones, "I may have had it already. I feel very fresh."),
-        say(Rachel, "And last time you did two days running, you posted your lunch to the city."),
+        say(Rachel, "And last time you did my shift, you posted your lunch to the city."),
         say(Jones, "And had a very nice letter back. Rachel, the parcels will all be here tomorrow. Go and be young."),
         say(Rachel, "...All right. Thank you. Wait there, {name}, I've got packing tape in my hair."),
     });
@@ -215,10 +215,10 @@ void secondDate(PageBook& book) {
         say(Rachel, "Your uncle had the whole village up here once, for a picnic. Lanterns and everything. I was eight."),
         say(Rachel, "I was so scared of the drop that I sat right back there, facing the other way, holding on to the grass."),
         say(Rachel, "He never told me to be brave. He sat down backwards too, and described the sea to me for an hour."),
-        say(Rachel, "He put whales in. I had to turn round in the end, to check. I do miss him. I never told him that helped."),
+        say(Rachel, "He put whales in. I had to turn round in the end, to check. I do miss him. I never said thank you."),
         say(Rachel, "People go so suddenly. Mum and Dad said, \"Back in a minute, Rachel.\" I kept the door open till dark."),
         player().does(face(ThePlayer, West)).does(face(Rachel, East)),
-        say(Rachel, "Oh, don't look like that. I'm all right. When it gets bad I take stock, the way we do at work."),
+        say(Rachel, "Oh, don't look like that. I'm all right. When it gets bad I do a stocktake, the way we do at work."),
         say(Rachel, "One grandfather, some wear. One bed, one library card. Most of a jar of honey."),
         say(Rachel, "It's been the same list since I was six. I could say it in my sleep. But I've had to add a line."),
         say(Rachel, "One farmer. Arrived unexpectedly. Not to be sent back."),
@@ -243,7 +243,7 @@ void proposalScene(PageBook& book) {
         say(Rachel, "Here. Right out in the open, where anyone might come patht. I picked it on purpothe."),
         say(Rachel, "{name}, when we met, I thcreamed. You could have taken your parthelth elthewhere."),
         player(),
-        say(Rachel, "Parthelth. PARTH... Bokthes. Oh, why did I write it with tho many etheth?"),
+        say(Rachel, "Parthelth. PARTH... Boxeth. Oh, why did I write it with tho many etheth?"),
         say(Rachel, "Never mind the thpeech. You kept coming back, and you never hurried me to the end of a line."),
         say(Rachel, "I'm frightened of nearly everything, but I go anyway now. And I want to go with you."),
         narrate("Rachel holdth out... Excuse us. Rachel holds out a gold ring. Her hand is perfectly steady."),
@@ -299,7 +299,7 @@ void firstMarried(PageBook& book) {
         say(Rachel, "Then could I have it without the shrimp?"),
         say(Rick, "The shrimp noodles. Without the shrimp."),
         say(Rachel, "No, you're right, that's rude to the dish. With. Could they be facing away from me?"),
-        say(Rick, "I have a sauce on. It has about forty seconds to live."),
+        say(Rick, "I have a sauce on. It has about ten seconds to live."),
         say(Rachel, "S-sorry! The soup, then. No, there's onion. The shrimp. Or... how many shrimp is it?"),
         say(Rick, "Six. It has always been six. Do you want their names?"),
         say(Rachel, "They have n-names?"),
@@ -409,7 +409,7 @@ void newYear(PageBook& book) {
     book.branch(475, {
         say(Rachel, "*Yawn* I'm awake. I was only leaning. I'm not going to drop off on the very last page."),
         say(Rachel, "I want to keep this year, with you in it, somewhere dry, and get it out often. Oh! They're starting!"),
-        say("Everyone", "Ten! Nine! Eight! Seven! Six!\nFive! Four! Three! Two! One!\nHAPPY NEW YEAR!"),
+        say("Everyone", "Ten! Nine! Eight! Seven! Six!\nFive! Four! Three! Two! One!\nHappy New Year!"),
         say(Rachel, "Happy New Year, {name}. Let's have so much to remember that we need another shelf."),
     });
 }
