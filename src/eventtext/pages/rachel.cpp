@@ -394,7 +394,7 @@ void secondMarried(PageBook& book) {
 }
 
 // The empty festival square.
-void couplesDay(PageBook& book) {
+void couplesDate(PageBook& book) {
     book.branch(461, {
         say(Rachel, "Fish, hens, cows, sheep, four lots of vegetables. We do have a lot of festivals, for so few people."),
         say(Rachel, "I suppose in the city you could go a whole year without being judged on a turnip. I'd like to see it."),
@@ -409,7 +409,7 @@ void newYear(PageBook& book) {
     book.branch(475, {
         say(Rachel, "*Yawn* I'm awake. I was only leaning. I'm not going to drop off on the very last page."),
         say(Rachel, "I want to keep this year, with you in it, somewhere dry, and get it out often. Oh! They're starting!"),
-        say("Everyone", "Ten! Nine! Eight! Seven! Six!\nFive! Four! Three! Two! One!\nHappy New Year!"),
+        countdown(),
         say(Rachel, "Happy New Year, {name}. Let's have so much to remember that we need another shelf."),
     });
 }
@@ -418,7 +418,7 @@ void newYear(PageBook& book) {
 
 void addRachelPages(PageBook& book) {
     for (const auto add : {firstFriendship, secondFriendship, confessionScene, firstDate, secondDate, proposalScene, firstMarried,
-                           secondMarried, couplesDay, newYear})
+                           secondMarried, couplesDate, newYear})
         add(book);
 }
 
