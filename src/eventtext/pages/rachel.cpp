@@ -274,14 +274,14 @@ void proposalScene(PageBook& book) {
 // Rachel does the talking at Rick's.
 void firstMarried(PageBook& book) {
     book.branch(228, {
-        say(Rachel, "There you are, honey. Don't take your boots off. I'd like us to have an early dinner at Rick's."),
+        say(Rachel, "There you are, honey. Keep your boots on. I'd like us to have dinner at Rick's. Now, while it's empty."),
         player(),
         say(Rachel, "Yes, that Rick. And I want to do all the talking. The table, the order, everything."),
         say(Rachel, "I can manage nearly everyone now. It's just the snappy ones. Rick, or Kaitlyn. I go stiff as a plank."),
         say(Rachel, "So you're not to rescue me, even if I squeak. I've done all the little monsters. It's time for the ogre."),
     });
     book.branch(229, {
-        say(Rachel, "Good afternoon, Rick."),
+        say(Rachel, "Hello, Rick. Isn't it a lovely day?"),
         say(Rick, "It was. What do you want?"),
         say(Rachel, "A t-table, please. For two. For eating at."),
         say(Rick, "That's what most people do with them. Over by the wall. Don't move the chairs."),
@@ -357,7 +357,7 @@ void firstMarried(PageBook& book) {
 // The sequel is due back today, and it is nowhere.
 void secondMarried(PageBook& book) {
     book.branch(238, {
-        say(Rachel, "Not in the drawer. Not in the bread. Oh no, oh no. Book, soup. Book... Oh, don't say BOOK!"),
+        say(Rachel, "Not behind the television. Not in the fern. Oh no. Breathe. Book, soup. Book... Oh, don't say BOOK!"),
     });
     book.branch(239, {
         say(Rachel, "Honey, stay calm. How would you feel about starting again, abroad, under other names?"),
@@ -365,7 +365,7 @@ void secondMarried(PageBook& book) {
         say(Rachel, "I've lost a library book. Me! And it's due back today."),
         say(Rachel, "It's The Dragon's Clerk Gives Notice. The sequel. Bertha had to send away for it specially."),
         say(Rachel, "I remember finishing it. I remember the last page very clearly. After that it's all a bit damp."),
-        say(Rachel, "Will you help me look? It's green, it's this thick, and it has a label in it at the sad part."),
+        say(Rachel, "Will you help me look? It's blue, it's this thick, and the last forty pages have gone wavy."),
         player(),
         say(Rachel, "Thank you. You didn't even sigh. You take everything above the knee, and I'll do the floor."),
     });

@@ -137,7 +137,7 @@ void firstMarried(Scene& s) {
 
 // The hunt for a library book that is already back on its shelf.
 void secondMarried(Scene& s) {
-    s.startsIn(rm_farmhouse, herDayOff(), {spawn(Rachel, {320, 128}, North), music(Music::love)});
+    s.startsIn(rm_farmhouse, herDayOff(), {spawn(Rachel, {320, 128}, North), viewFollows(Rachel), music(Music::love)});
     s.step(0, {text(238)});
     s.step(1, {walk(ThePlayer, {336, 176})});
     s.step(2, {face(ThePlayer, North), face(Rachel, South), text(239)});
