@@ -87,7 +87,7 @@ void secondFriendship(PageBook& book) {
 // Eleven labels, in the wrong order.
 void confessionScene(PageBook& book) {
     book.branch(208, {
-        say(Rachel, "Oh no, you're here. I mean, you live here. I thought I'd have one more fence to get ready in."),
+        say(Rachel, "Oh no, you're here. I mean, you live here. I only came behind the barn to practise."),
         say(Rachel, "Good day, um... Oh, no. It's gone. I've written it on so many parcels. It's... {name}! {name}."),
         player(),
         say(Rachel, "I'm quite well! I always go this colour. I have a few remarks prepared, on eleven labels."),
