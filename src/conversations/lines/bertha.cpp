@@ -40,12 +40,12 @@ void seasons(Talks& t) {
         "I can make nothing of these gadgets, and Jones adores them. Jones! Who has been known to answer the iron.",
         "Jones knew every parcel by its knot, once. Today I lost the word \"colander\" for an hour, and I had to sit down.",
         "I have read every book in my Library, the new ones too. Four hundred pages to choose between two vampires.",
-        "One day they'll walk past the Library and wonder what it was for. I've labelled everything, in case they come in.",
+        "One day they'll walk past the Library and wonder what it was for. I've labelled everything, just in case.",
     });
     t.from(neighbour::winter, {
         "I loathe this cold. Last night I looked at a picture of an electric heater for longer than was decent.",
         "I did like to see children out in the snow. There are none here now. I still look up when it starts to settle.",
-        "\"New and improved\", it said on my soap. Young one, I have been promised both all my life, and had one.",
+        "\"New and improved\", it said on my soap. Young one, I have met a great many things that were new.",
         "I offered my children my recipes, and my grandchildren my Latin. They sent a gadget that shows their photographs.",
         "I cross off the days until Spring with the date stamp. It is a misuse of Library property, and a great comfort.",
     });

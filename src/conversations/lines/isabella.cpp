@@ -56,7 +56,7 @@ void seasons(Talks& t) {
     t.from(topic::summer, {
         "All this sun! Every leaf for miles is having its dinner. I feel I should keep my voice down.",
         "Remember, no crop lives past the change of season, even wheat. Count the days before you sow. It saves a funeral.",
-        "My birthday's Summer 28th. My first year, I found presents all down the step. I thought I'd been fly-tipped.",
+        "My birthday's Summer 28th. My first year, I found presents all down the step. I asked whose they were.",
         "I sing to my plants. The beans like a march. The tomatoes will take anything, they've no taste at all.",
         "Bertha has a whole shelf of botany. She knows when I've had one out, because it comes back with specimens.",
     });
@@ -68,7 +68,7 @@ void seasons(Talks& t) {
         "A year is only 124 days, you know. I'd just got used to the blossom, and look, it's apples.",
     });
     t.from(topic::winter, {
-        "Broccoli, cucumber, cauliflower, a little wheat. Lovely people, but one runs out of things to say. Roll on Spring.",
+        "Broccoli, cucumber, cauliflower, a little wheat. Lovely people, but it's a small party. I do long for Spring.",
         "Is it very cold, or am I just not a hardy variety? I have three cardigans on, and I can't bend my arms.",
         "I dream about a greenhouse. A little room with June kept in it. I'd go in with the tomatoes and not come out.",
         "Do I talk about plants too much? You can tell me. I'd rather be pruned than... Oh. I did it again.",
