@@ -355,7 +355,7 @@ void newYear(PageBook& book) {
         say(Isabella, "And we get eighty or so. Beside that we're cress, really. Up on Monday, in a sandwich by Friday."),
         say(Isabella, "But some jay dropped an acorn once and never gave it a thought, and now there's my whole forest."),
         say(Isabella, "So I think it all counts, however small. It goes on spreading after you. Oh! They're starting!"),
-        say("Everyone", "Ten! Nine! Eight! Seven! Six!\nFive! Four! Three! Two! One!\nHappy New Year!"),
+        countdown(),
         say(Isabella, "Happy New Year, {name}. May everything you plant come up, and one or two things you didn't."),
         say(Isabella, "A whole year, and not a footprint on it. Let's drop acorns everywhere."),
     });
