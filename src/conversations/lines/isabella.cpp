@@ -102,13 +102,13 @@ void gifts(Talks& t) {
 // Until the judging she takes entries; the crop in the player's hand is the entry.
 Branch cropEntry() {
     const Condition holdingACrop = stateIs([](const GameState& state) { return findCrop(state.equip) != nullptr; });
-    constexpr int notACrop = 4, declined = 5, afterTheLastPage = 6;
+    constexpr int notACrop = 4, declined = 5;
+    const Effect skipTheRest = [](Box& box, World&) { box.textnum = declined; };
     return {
         "Hello, {name}! Are you entering the Crop Festival? I judge whichever crop you have in your hand.",
         "The harder it is to grow, the more points I give. And more again if it's in season. I can always tell.",
         Page("Entries close at 4:00 PM. Have you a crop for me?")
-            .offer({answer("Enter.").does(when(holdingACrop, enterContest()))
-                        .thenIf(holdingACrop, std::nullopt, afterTheLastPage).thenPage(notACrop),
+            .offer({answer("Enter.").does(when(holdingACrop, enterContest())).does(skipTheRest).thenIf(!holdingACrop, std::nullopt, notACrop),
                     answer("Don't enter.").thenPage(declined)}),
 
         onPage(notACrop),
@@ -168,7 +168,7 @@ void holidays(Talks& t) {
     t.say(topic::foundersDay, {
         "When I turned eighteen I was getting pot-bound at home, so I began looking for somewhere of my own.",
         "And there was an advertisement. \"Forest dwelling near small village. Some roof.\"",
-        "I loved it from the gate, and bought it before I'd been inside. I haven't been sorry for one day.",
+        "I loved it from the path, and bought it before I'd been inside. I haven't been sorry for one day.",
         "I only asked for trees. And they made me Crop Festival judge, and now I need both hands to count my friends.",
     });
     t.say(topic::newYearsEve, "The whole world is about to be a year older, all at once. Shall we go and keep it company?");

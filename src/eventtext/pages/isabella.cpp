@@ -68,7 +68,7 @@ void secondFriendship(PageBook& book) {
         say(Isabella, "But Kaitlyn forgot to charge for the owl, so I feel I did well. This way. There's one more thing."),
     });
     book.branch(165, {
-        say(Isabella, "Here. Everyone walks straight past the gap. I only found it because I was following a bee."),
+        say(Isabella, "Here. Mind the toadstools. Everyone walks past the gap. I only found it by following a bee."),
         say(Isabella, "I've never brought anybody before, so I can't tell if it's only me. It is a lovely spot, isn't it?")
             .ask(Isabella, {answer("It sure is.", +3000), answer("Something smells.", -1000).thenPage(4)}),
     });
@@ -80,7 +80,7 @@ void secondFriendship(PageBook& book) {
 
         onPage(4),
         say(Isabella, "What? It isn't me! Why are you looking at me? I washed this morning, with soap I made!"),
-        say(Isabella, "There! By your boot! That is a deer's, and it's perfectly natural, and very good for the soil."),
+        say(Isabella, "There! By your boot! That's the deer's, and it's perfectly natural, and very good for the soil."),
         say(Isabella, "You're grinning. You saw it all along! I show you my best place, and you... Find your own way home."),
     });
 }
@@ -162,8 +162,8 @@ void secondDate(PageBook& book) {
         say(Isabella, "Bears? *gasp* But they'd be so far from home, the poor... We haven't any bears. That was a joke. I see."),
     });
     book.branch(176, {
-        say(Isabella, "*gasp* Don't move. Over there, on the road. That stray cat has crumbs in its whiskers."),
-        say(Isabella, "And that's my basket it's been dragging! Stop! That pie has to be eaten with a fork! After it!"),
+        say(Isabella, "*gasp* Don't move. There, by the signpost. That stray cat has crumbs in its whiskers."),
+        say(Isabella, "It's got my basket! Stop, thief! That pie has to be eaten with a fork! After it!"),
     });
     book.branch(177, {
         say(Isabella, "Gone! You try the Library, I'll try the restaurant. It's had a trout, it may want a lemon."),
@@ -256,7 +256,7 @@ void firstMarried(PageBook& book) {
         say(Isabella, "Nobody knew, at first. And I'd had no practice. At home I only had to cough and Mother came running."),
         say(Isabella, "Father used to bring a lamb in for me to look at. I thought that was simply what happened when you were ill."),
         say(Isabella, "People were kind, once they heard. Lenna brought lozenges. Daniel felt my ears and said I'd live."),
-        say(Isabella, "But they had to be back before dark. You'd hear the door, and then the gate, and then just the owl."),
+        say(Isabella, "But they had to be back before dark. I'd hear the door, and then feet on the path, then the owl."),
         say(Isabella, "So when you went off to the stove just now, I caught myself listening for the... the... *tishoo*"),
         player(),
         say(Isabella, "No. You live here. I know. *sniff* I'll go and sleep now. Clatter about a bit, would you? I like it."),
@@ -283,7 +283,7 @@ void firstMarried(PageBook& book) {
         say(Isabella, "Why have you got a spoon? Put the spoon down. I'm just going to look at something in the kitchen."),
     });
     book.branch(193, {
-        say(Isabella, "Who put a wall here? No! I won't drink it! I'm closing my mouth now, and it's staying closed. Mm-mm!"),
+        say(Isabella, "Who put the sink here? No! I won't drink it! I'm closing my mouth now, and it's staying closed. Mm-mm!"),
     });
     book.branch(194, {
         player(),
@@ -330,7 +330,7 @@ void secondMarried(PageBook& book) {
 // By the blasted rock face in the old centre.
 void couplesDate(PageBook& book) {
     book.branch(460, {
-        say(Isabella, "Put your hand on the rock. Can you feel those long grooves? That's where they drilled for the powder."),
+        say(Isabella, "Look up at the rock, behind the cart. See those long grooves? That's where they drilled for the powder."),
         say(Isabella, "This was all hillside until fifty years or so ago. They wanted room for shops, so they blew it up."),
         say(Isabella, "Bertha watched it go. She says it rained primroses for a full minute."),
         say(Isabella, "..."),
@@ -342,7 +342,7 @@ void couplesDate(PageBook& book) {
         say(Isabella, "What if one spring the world is simply too tired, and nothing comes up?"),
         say(Isabella, "Oh, listen to me. Everyone else is having ice cream, and I've brought you to a hill's funeral."),
         player(),
-        say(Isabella, "Where? In the crack? ...That's a primrose leaf. Fifty years, and they've been climbing back up."),
+        say(Isabella, "Where? Up in that crack? ...That's a primrose. Fifty years, and they've been climbing back up."),
         say(Isabella, "Thank you for letting me get to the end. I usually only tell the lemon tree, and it's no help at all."),
     });
 }
