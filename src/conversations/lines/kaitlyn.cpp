@@ -126,7 +126,7 @@ void festivals(Talks& t) {
         .otherwise = "Nothing for Margaret. She must apply herself next year. So, frankly, must the hen.",
     });
     t.contest(topic::cropFestival, {
-        .preview = "Of all the judgings, this is the only one I enter. I grew this myself, and it knows what I expect.",
+        .preview = "I keep no livestock, so this is the one show I enter. I grew it myself, and it knows what I expect.",
         .entrant = Kaitlyn,
         .won = Branch("First, naturally. Was anyone second? It is hard to see that far back."),
         .placed = Branch("I am not first. I have looked for grounds to appeal, and there are none, so I shall be gracious."),

@@ -14,7 +14,7 @@ void everyday(Talks& t) {
         "I shall retire too, if there is nothing further. Good night. Any noise will be my wife, and is normal.",
     });
     t.from(household::daily, {
-        "My wife has broken most things in the house, but never once anybody's heart. I consider it a fair rate.",
+        "My wife has broken most things in the house, and apologised to each. That is how I came to love her.",
         "Miss Kaitlyn gives us a good room and a better wage. I would stay for less. Kindly do not tell her.",
         "It is ten years since Miss Kaitlyn's parents died. It was very sudden. I had laid the table for three.",
         "The mansion stands well apart from the other houses. I am told that both sides find this restful.",

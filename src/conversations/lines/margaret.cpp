@@ -41,7 +41,7 @@ void seasons(Talks& t) {
     });
     t.from(household::fall, {
         "Fall 14th's my birthday! I know I'm too old to get excited, but I've already looked in the cupboards.",
-        "Don't eat the mushrooms growing in the forest! They look delicious, but they're poisonous. I asked after.",
+        "Those mushrooms in the forest look delicious, but they're poisonous! Kurtis told me just in time.",
         "Miss Kaitlyn was cleverer than me by fourteen. She explained my own wages to me. With diagrams!",
         "It's funny, whenever I hurt myself, Kurtis and Miss Kaitlyn both just happen to be passing. Running.",
         "Anyone can walk on the ground in front of the mansion, but nobody does. I think it's the... owner.",

@@ -38,7 +38,7 @@ void firstFriendship(PageBook& book) {
         player(),
         say(Kaitlyn, "Number Six would be just where you are standing. It has a breakfast nook."),
         say(Kaitlyn, "No? Then have some advice, and note the date, because I am not charging for it."),
-        say(Kaitlyn, "Do not get fond of anything that can be taken away. I am speaking from experience of both ends."),
+        say(Kaitlyn, "Do not get fond of anything that can be taken away. I have seen that from both sides of the desk."),
     });
 }
 
@@ -52,7 +52,7 @@ void secondFriendshipVisit(PageBook& book) {
         say(Margaret, "A caller! Oh! Yes! I'll take the stairs one at a time and everything!"),
     });
     book.branch(102, {
-        say(Kurtis, "You will forgive the stir. The visitors' book was bought ten years ago, and we are on page two."),
+        say(Kurtis, "You will forgive the stir. The visitors' book was bought ten years ago, and it still creaks."),
         say(Kurtis, "As a rule there are two kinds of caller. The first has come to beg, and wipes his feet."),
         say(Kurtis, "The second has come to complain, and does not."),
         say(Kurtis, "I keep a handkerchief ready for the one and a firm grip for the other."),
@@ -134,7 +134,7 @@ void secondFriendshipOuting(PageBook& book) {
         say(Margaret, "I'll go and do the hall. I didn't hear the gate, by the way. It squeaks, when somebody leaves."),
     });
     book.branch(111, {
-        say(Kaitlyn, "That woman cannot carry an egg across a room. How does she always manage to hit the mark?"),
+        say(Kaitlyn, "Impertinent woman. She cannot pour tea into a cup, and yet she never misses ME."),
         say(Kaitlyn, "...I had better inspect that gate. Purely as its owner."),
     });
     book.branch(112, {
@@ -214,7 +214,7 @@ void firstDateArrival(PageBook& book) {
         narrate("CRASH! Something round rolls a long way across the parquet, wobbles, and lies down."),
         say(Kaitlyn, "...vase."),
         say(Kaitlyn, "Margaret, are you bleeding? No? Then I have heard nothing, and I will hear it at five o'clock."),
-        say(Kaitlyn, "Give me your arm. I have set this afternoon aside for being happy, and we are behind schedule."),
+        say(Kaitlyn, "Give me your arm. I have set two hours aside for being happy, and we are behind schedule."),
     });
     book.branch(121, {
         say(Kaitlyn, "Good afternoon, Rick. A table for two."),
@@ -436,7 +436,7 @@ void proposalScene(PageBook& book) {
         say(Kaitlyn, "Here will do. Ignore the curtains. I have told Margaret that I can see her feet."),
         say(Kaitlyn, "I have one last disclosure. When we began, I had already chosen the day I would drop you."),
         say(Kaitlyn, "I never go into anything without a way out. It was in my diary: a Thursday, at eleven."),
-        say(Kaitlyn, "I moved it, because you had a harvest. Then because it was raining. I moved it fourteen times."),
+        say(Kaitlyn, "I moved it, because you had a harvest. Then because you had a cough. I moved it fourteen times."),
         say(Kaitlyn, "Meanwhile I began saying good morning to people. Last week I rounded something DOWN."),
         say(Kaitlyn, "You did that. You owe me nothing now, not one coin, and you still keep turning up."),
         say(Kaitlyn, "I am proud, {name}, and sharp, and I will always check the bill. You would be taking me as seen."),
@@ -489,7 +489,7 @@ void firstMarriedResolve(PageBook& book) {
         say(Kaitlyn, "I see. I ask for one thing. What a poor sort of {husband|wife} you are. I shall be back later.").thenEnd(),
 
         onPage(1),
-        say(Kaitlyn, "Thank you. I never doubted it. I had already told Kurtis to brush your coat.").does(goToStep(9)),
+        say(Kaitlyn, "Thank you. I never doubted it. I had already told Kurtis to scrape your boots.").does(goToStep(9)),
     });
 
     book.branch(146, {
@@ -588,10 +588,10 @@ void firstMarriedLenna(PageBook& book) {
         say(Kaitlyn, "It does not buy anything. You may cash it and go on loathing me, and it will clear just the same."),
         say(Kaitlyn, "I know it does not cover the breakfasts. I didn't know about the breakfasts."),
         say(Kaitlyn, "I used to think that if people hated me, it meant I was safe. It meant nobody had cheated me."),
-        say(Kaitlyn, "I'm so tired of it, Lenna. I would like to come in and buy a packet of seeds, and be told it's cold out."),
-        say(Lenna, "I had a speech for this, you know. Years, I've been adding to it. And it's for somebody else now."),
-        say(Lenna, "Oh, go on, then. I forgive you. ...It's cold out."),
-        say(Kaitlyn, "Yes. Yes, isn't it? Thank you."),
+        say(Kaitlyn, "I'm so tired of it, Lenna. I'd like to come in for a bag of seeds, and be told about the weather."),
+        say(Lenna, "I had a speech for this. Years, I've been adding to it. And you're not the woman it's addressed to."),
+        say(Lenna, "Oh, go on, then. I forgive you. ...They say it'll stay fine till the weekend."),
+        say(Kaitlyn, "Do they? Oh, I do hope so. Thank you."),
     });
     book.branch(156, {
         say(Kaitlyn, "I have never been so much poorer in one day, {name}, and I feel as if I could float upstairs."),
@@ -641,7 +641,7 @@ void holidays(PageBook& book) {
         player(),
         say(Kaitlyn, "..."),
         say(Kaitlyn, "I was not hinting. But your hands are very... Thank you. No, I did not say that you could stop."),
-        say("Everyone", "Ten! Nine! Eight! Seven! Six! Five! Four! Three! Two! One! HAPPY NEW YEAR!"),
+        say("Everyone", "Ten! Nine! Eight! Seven! Six!\nFive! Four! Three! Two! One!\nHappy New Year!"),
         say(Kaitlyn, "A clean ledger! A hundred and twenty-four days, and I do not intend to let one chance go by."),
         say(Kaitlyn, "Happy New Year, {name}. You may keep the hand until we get home."),
     });
