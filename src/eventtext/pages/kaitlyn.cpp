@@ -641,7 +641,7 @@ void holidays(PageBook& book) {
         player(),
         say(Kaitlyn, "..."),
         say(Kaitlyn, "I was not hinting. But your hands are very... Thank you. No, I did not say that you could stop."),
-        say("Everyone", "Ten! Nine! Eight! Seven! Six!\nFive! Four! Three! Two! One!\nHappy New Year!"),
+        countdown(),
         say(Kaitlyn, "A clean ledger! A hundred and twenty-four days, and I do not intend to let one chance go by."),
         say(Kaitlyn, "Happy New Year, {name}. You may keep the hand until we get home."),
     });
