@@ -36,7 +36,7 @@ void firstFriendship(PageBook& book) {
         say(Kaitlyn, "And people here leave their doors unlocked, and say good morning. To one another, at any rate."),
         say(Kaitlyn, "So be practical. Sign the farm over, let me build my houses, and save up to buy one."),
         player(),
-        say(Kaitlyn, "Number Six would be just where you are standing. It has a breakfast nook."),
+        say(Kaitlyn, "Number twelve would be just where you are standing. It has a breakfast nook."),
         say(Kaitlyn, "No? Then have some advice, and note the date, because I am not charging for it."),
         say(Kaitlyn, "Do not get fond of anything that can be taken away. I have seen that from both sides of the desk."),
     });
@@ -153,7 +153,7 @@ void secondFriendshipOuting(PageBook& book) {
         say(Kaitlyn, "Why don't you hate me? Everyone else manages it, and on far weaker grounds."),
         player(),
         say(Kaitlyn, "Then you do not have the facts. I wanted this land, so I worked on your uncle for years."),
-        say(Kaitlyn, "Whenever he was nearly clear, I would call by and remark that the barn roof looked tired."),
+        say(Kaitlyn, "Whenever he swore off borrowing, I would call by and remark that the barn looked tired."),
         say(Kaitlyn, "I always happened to have a pen. He thought I was the only one looking out for him."),
         say(Kaitlyn, "He used to bring me tomatoes when he came to sign. He picked out the good ones."),
         say(Kaitlyn, "There. That is full disclosure. You may withdraw your offer without penalty."),
@@ -168,7 +168,7 @@ void confessionScene(PageBook& book) {
     book.branch(114, {
         say(Kaitlyn, "{name}. Good. I have an item to raise, and I would like to get through it without questions."),
         say(Kaitlyn, "It has come to my attention that I... That is, in the course of our dealings, I have become..."),
-        say(Kaitlyn, "...concerned about your guttering. That is all. Good day."),
+        say(Kaitlyn, "...concerned about the guttering on this barn. That is all. Good day."),
     });
     book.branch(115, {
         say(Kaitlyn, "Guttering. I have made bankers cry, and I said GUTTERING. No. Turn round, Kaitlyn."),
@@ -201,14 +201,14 @@ void firstDateArrival(PageBook& book) {
     book.branch(119, {
         say(Margaret, "We'd quite given up, you know. Kurtis thought she might marry a bank."),
         say(Kaitlyn, "Did he."),
-        say(Margaret, "Miss Kaitlyn! How nice you look! Much better than the first five dresses!"),
+        say(Margaret, "Miss Kaitlyn! How nice you look! Much better than the first five dresses!").does(face(Margaret, East)),
         say(Kaitlyn, "Margaret. Look at my face, and tell me what you think it means."),
         say(Margaret, "It means the dining room wants dusting, Miss Kaitlyn."),
     });
     book.branch(120, {
         say(Kaitlyn, "It was three dresses. We are going to lunch, and we shall not discuss it."),
         say(Kaitlyn, "You will have gathered that Margaret has no control over what comes out of her mouth. Or hands."),
-        say(Kaitlyn, "We began with twenty-four teacups. I now take my tea in a gravy boat on alternate days."),
+        say(Kaitlyn, "We began with thirty-six teacups. I now take my tea in a gravy boat on alternate days."),
         say(Kaitlyn, "She once broke a cushion. I had a man in to look at it, and he could not tell me how."),
         say(Kaitlyn, "Happily, there is nothing fragile left in the dining room except the big blue-"),
         narrate("CRASH! Something round rolls a long way across the parquet, wobbles, and lies down."),
@@ -217,7 +217,7 @@ void firstDateArrival(PageBook& book) {
         say(Kaitlyn, "Give me your arm. I have set two hours aside for being happy, and we are behind schedule."),
     });
     book.branch(121, {
-        say(Kaitlyn, "Good afternoon, Rick. A table for two."),
+        say(Kaitlyn, "Good day, Rick. A table for two."),
         say(Rick, "{name}, you've got something stuck to your arm. Want it scraped off?"),
         say(Kaitlyn, "How droll. We are here together. Socially."),
         say(Rick, "Then I'll count the spoons. Socially."),
@@ -282,7 +282,7 @@ void firstDateThreat(PageBook& book) {
 // The meal, and three ways of settling the bill.
 void firstDateMeal(PageBook& book) {
     book.branch(124, {
-        say(Rick, "Two tomato tarts. The candle's on its way. It is a pleasure to have you both. Enjoy."),
+        say(Rick, "Two tomato tarts. I have lit the candle. It is a pleasure to have you both. Enjoy."),
     });
     book.branch(125, {
         say(Kaitlyn, "There, you see? He is perfectly sweet once one takes an interest in his building."),
@@ -346,7 +346,7 @@ void firstDateLeaving(PageBook& book) {
     book.branch(132, {
         say(Rick, "You've stopped. Why have you stopped?"),
         say(Rick, "If you feel ill, it wasn't the tart. I thought about it, but I wouldn't do that to pastry."),
-        say(Kaitlyn, "It never crossed my mind. You are far too vain."),
+        say(Kaitlyn, "It never crossed my mind. You are far too vain.").does(face(Kaitlyn, North)),
         say(Rick, "Then what?"),
         say(Kaitlyn, "Our conversation. {name} is never to hear one word of it."),
         say(Rick, "What conversation."),
@@ -433,7 +433,7 @@ void proposalScene(PageBook& book) {
         say(Kaitlyn, "Yes, I know I promised no secrets. This one expires in ten minutes. Walk quickly."),
     });
     book.branch(140, {
-        say(Kaitlyn, "Here will do. Ignore the curtains. I have told Margaret that I can see her feet."),
+        say(Kaitlyn, "Here will do. Ignore that shrub. I have told Margaret that I can see her feet."),
         say(Kaitlyn, "I have one last disclosure. When we began, I had already chosen the day I would drop you."),
         say(Kaitlyn, "I never go into anything without a way out. It was in my diary: a Thursday, at eleven."),
         say(Kaitlyn, "I moved it, because you had a harvest. Then because you had a cough. I moved it fourteen times."),
@@ -444,7 +444,7 @@ void proposalScene(PageBook& book) {
         proposal(Kaitlyn, "Faults and all, will you marry me?", 4),
     });
     book.branch(141, {
-        say(Kaitlyn, "You will! Oh, {name}! Margaret, you can come out, it's YES! ...That was the other vase."),
+        say(Kaitlyn, "You will! Oh, {name}! Margaret, you can come out, it's YES! ...Go ROUND the fountain."),
         say(Kaitlyn, "I have one request. Come and live here. It is all I have of my parents, and it is much too quiet."),
         say(Kaitlyn, "You would keep the farm, of course. You could track it all over the marble. Would you?"),
         engaged(Kaitlyn, say(Kaitlyn, "You WOULD? That's two in a row! Quickly, somebody fetch Jennifer, while the market is up!")),
@@ -531,7 +531,7 @@ void firstMarriedRick(PageBook& book) {
     });
     book.branch(152, {
         say(Rick, "..."),
-        say(Rick, "Welcome. What a pleasure. I'll get the candle."),
+        say(Rick, "Welcome. What a pleasure. I'll light the candle."),
         say(Kaitlyn, "We do not need a table. I have only come to talk."),
         say(Rick, "I never said a word. Not one. If it's got out, it wasn't from this kitchen."),
         say(Kaitlyn, "I know. It was from me. I told {name} everything, long ago."),
@@ -563,7 +563,7 @@ void firstMarriedLenna(PageBook& book) {
     book.branch(154, {
         say(Kaitlyn, "Nobody has thrown anything! Jones forgave me twice, and Bertha has lent me a book on humility."),
         say(Kaitlyn, "At this rate I could have friends one day. Unsalaried ones."),
-        say(Kaitlyn, "...That leaves one. I have been walking us round her shop for an hour. She dislikes me most of all."),
+        say(Kaitlyn, "...That leaves one, and she dislikes me most of all. What a fascinating window. Let us look at it."),
     });
     book.branch(155, {
         say(Lenna, "Hello, come in! Seeds are on the shelf, and if there's anything you can't-"),
@@ -628,7 +628,7 @@ void secondMarried(PageBook& book) {
 // Couple's Day in the village, and the last minute of the year.
 void holidays(PageBook& book) {
     book.branch(459, {
-        say(Kaitlyn, "That concludes the sights. This village has nowhere to take a person. We have passed that wall twice."),
+        say(Kaitlyn, "That concludes the sights. This village has nowhere to take a person. We have passed that cart twice."),
         say(Kaitlyn, "Somebody ought to build a theatre. ...I suppose that when people say \"somebody\", they mean me."),
         say(Kaitlyn, "While we are at leisure: I am four years older than you. Does that trouble you at all?"),
         player(),

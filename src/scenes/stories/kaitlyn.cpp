@@ -68,7 +68,7 @@ void afterTheBill(Scene& s) {
     s.step(18, {rickWithdraws});
     s.step(19, {face(Rick, South), text(128)});
     s.step(20, sheStopsAtTheDoor);
-    s.step(21, {dismiss(ThePlayer), text(129)});
+    s.step(21, {dismiss(ThePlayer), face(Kaitlyn, North), text(129)});
     s.step(22, {walk(Kaitlyn, restaurantExit)});
     s.step(23, {dismiss(Kaitlyn), text(130)});
 
@@ -107,8 +107,8 @@ void firstDate(Scene& s) {
     s.step(6, {setStage(Kaitlyn, 2.1_stage), fadeTo(rm_restaurant)});
 
     s.resumesIn(rm_restaurant, 2.1_stage, 7,
-                {place(ThePlayer, {256, 320}, North), spawn(Kaitlyn, {288, 320}, North), spawn(Rick, ricksPost, South)});
-    s.step(7, {viewStays(), text(121)});
+                {place(ThePlayer, {256, 320}, North), spawn(Kaitlyn, {288, 320}, North), spawn(Rick, ricksPost, South), viewAt({80, 144})});
+    s.step(7, {text(121)});
     s.step(8, {walk(ThePlayer, {528, 192})});
     s.step(9, {dismiss(ThePlayer), spawn(ThePlayer, playersChair, West), text(122)});
     s.step(10, {walk(Kaitlyn, {432, 192})});
@@ -142,7 +142,7 @@ void firstMarried(Scene& s) {
     const auto both = [](Direction way) { return all({face(ThePlayer, way), face(Kaitlyn, way)}); };
 
     s.startsIn(rm_mansion2, on({Monday, Wednesday, Friday}) && hours(10, 16),
-               {dismiss(ThePlayer), spawn(Kaitlyn, beforeThePicture, North), viewAt({96, 64}),
+               {dismiss(ThePlayer), spawn(Kaitlyn, beforeThePicture, North), viewFollows(Kaitlyn),
                 spawn(Kurtis, {128, 320}, East), spawn(Margaret, {160, 320}, West), music(Music::light)});
     s.step(0, {text(143)});
     s.step(1, {block(Kaitlyn), spawn(ThePlayer, {512, 384}), walk(ThePlayer, {368, 176}),
@@ -150,7 +150,7 @@ void firstMarried(Scene& s) {
     s.step(2, {unblock(beforeThePicture), face(ThePlayer, West), face(Kaitlyn, East), text(144)});
 
     // Refused, she sets off alone and gets as far as the doorstep.
-    s.step(3, {walk(Kaitlyn, headOfTheStairs)});
+    s.step(3, {viewStays(), walk(Kaitlyn, headOfTheStairs)});
     s.step(4, {face(ThePlayer, South), text(146)});
     s.step(5, {walk(Kurtis, {336, 208}), walk(Margaret, {368, 208})});
     s.step(6, {face(Margaret, North), text(147)});
@@ -161,7 +161,7 @@ void firstMarried(Scene& s) {
     // Or they leave together, past the servants.
     s.step(9, {walk(ThePlayer, {336, 336}).after(8), walk(Kaitlyn, {336, 368})});
     s.step(10, {both(West), text(149)});
-    s.step(11, {walk(ThePlayer, {528, 368}).after(8), walk(Kaitlyn, headOfTheStairs)});
+    s.step(11, {viewStays(), walk(ThePlayer, {528, 368}).after(8), walk(Kaitlyn, headOfTheStairs)});
     s.step(12, {dismiss(ThePlayer), dismiss(Kaitlyn), text(150)});
 
     s.step(13, {setStage(Kaitlyn, onTheRound), fadeTo(rm_restaurant)});
