@@ -231,7 +231,7 @@ void firstDateArrival(PageBook& book) {
 // What Kaitlyn says to Rick while the player is out of earshot.
 void firstDateThreat(PageBook& book) {
     book.branch(122, {
-        say(Kaitlyn, "Keep smiling, Rick. We are being waved at."),
+        say(Kaitlyn, "Keep smiling, Rick. We can be seen from the table."),
         say(Kaitlyn, "Now. You will never speak to me like that in front of my guest again."),
         say(Rick, "This is my smile. And it's my restaurant."),
         say(Kaitlyn, "It is, isn't it? You must be very attached to it."),
@@ -510,16 +510,16 @@ void firstMarriedResolve(PageBook& book) {
 
     book.branch(149, {
         say(Kaitlyn, "Margaret. What an odd place to find you. And you have brought your husband."),
-        say(Margaret, "We weren't listening, Miss Kaitlyn! And I think it's a beautiful idea!"),
+        say(Margaret, "We weren't listening, Miss Kaitlyn! And I think it's a beautiful idea!").does(face(Margaret, East)),
         say(Kaitlyn, "Kurtis, I am surprised at you."),
-        say(Kurtis, "I do apologise, Miss Kaitlyn, {name}. My wife had hold of my sleeve."),
+        say(Kurtis, "I do apologise, Miss Kaitlyn, {name}. My wife had hold of my sleeve.").does(face(Kurtis, East)),
         say(Kurtis, "I could, in fairness, have pulled harder."),
         say(Kaitlyn, "Never mind. It saves my explaining. You two are on the list as well, you know. You have a page each."),
         say(Kaitlyn, "Look after the house while we are out. I should like most of it to be here when I get back."),
         say(Margaret, "Good luck, Miss Kaitlyn! Just say it and keep going, like falling downstairs!"),
     });
     book.branch(150, {
-        say(Margaret, "She said \"never mind\", Kurtis. She's always minded! She's got so kind I hardly know her."),
+        say(Margaret, "She said \"never mind\", Kurtis. She's always minded! She's got so kind I hardly know her.").does(face(Margaret, West)),
         say(Kurtis, "I do. She used to leave biscuits in my coat when she was six. I wondered when she would be back."),
     });
 }
