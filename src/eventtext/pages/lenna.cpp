@@ -379,7 +379,7 @@ void secondMarried(PageBook& book) {
 // The same night, by the sea.
 void byMoonlight(PageBook& book) {
     book.branch(67, {
-        say(Lenna, "Look at the moon on the water. All that silver, and nobody has to count it."),
+        say(Lenna, "Look right out there, where the moon is. All that silver, and nobody has to count it."),
         say(Lenna, "I used to see ahead as far as the next delivery. Any further and I got a stomach ache."),
         say(Lenna, "Now I catch myself planning apple trees. They take years! I just assume we'll be here."),
         say(Lenna, "And I've been thinking it's a very quiet village. It could do with somebody small running about in it."),
