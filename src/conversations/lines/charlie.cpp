@@ -34,7 +34,7 @@ void seasons(Talks& t) {
         "Has it struck you that Kaitlyn could ruin us all before lunch? It strikes me whenever I'm pinning her.",
     });
     t.from(neighbour::fall, {
-        "One cool breeze and the whole village wants a sweater. I now knit in my sleep. Last night, a sleeve.",
+        "One cool breeze and the whole village wants a sweater. I woke today and found I had knitted a sleeve.",
         "Some people simply put on whatever is nearest. And go OUTSIDE. I name no names. I merely look at you.",
         "I was out walking when a whole collection came to me. It strikes where it likes. I had to sketch on Jacob.",
         "Jennifer wants one sweater for the two of us. With two neck holes. I would die for her, but not in that.",
@@ -46,7 +46,7 @@ void seasons(Talks& t) {
          "Wear whichever has your shoulders, I couldn't care less. Fashion is fashion. Just do up the belt."},
         "A bride in the city wants a gown that's \"simple, but with everything\". I'm on my ninth bodice.",
         "Rachel ships all my city orders. She's never once met my eye, and never once creased a sleeve. A treasure.",
-        "Have you seen the clothes in Japanese animation? Eleven buckles, to go to school! Why can't real people try?",
+        "Have you seen the clothes in Japanese animation? Twenty buckles, to go to school! Why can't real people try?",
     });
 }
 

@@ -118,7 +118,7 @@ void festivals(Talks& t) {
     });
     t.say(topic::foundersDay, {
         "The smithy's as old as the village. First thing they put up. Can't build the rest without nails.",
-        "My great-great-something built it, and it's come down the family to me. There's a dip in the floor where we stand.",
+        "My great-great-something built it, and it's come down the family to me. We've worn a dip by the anvil.",
     });
     t.say(topic::newYearsEve, "There you are! Last day of the year, and I thought you'd forgotten and gone to bed. Come on!");
 

@@ -92,7 +92,7 @@ void asksThePlayerOut(PageBook& book) {
     book.branch(77, {
         say(Vanessa, "Oi. Put that down a minute. No, nothing's broken. I can come round without something being broken."),
         player(),
-        say(Vanessa, "I'm no good at speeches. Tried one on the anvil and even that looked embarrassed. So. Here."),
+        say(Vanessa, "I'm no good at speeches. Tried one on the anvil and neither of us enjoyed it. So. Here."),
         narrate("Vanessa opens her fist. She has been gripping a silver ring so hard that it has left a circle."),
         say(Vanessa, "Guessed your size off your hoe handle. It's the fifth one I made. The other four were f-fine."),
         confession(Vanessa, "I want to be your girlfriend. Can I?", 2),
@@ -141,7 +141,7 @@ void firstDate(PageBook& book) {
         say(Jennifer, "It's very sweet, and I shall. But Charlie's fond of his ironing board in just the same way."),
         say(Jennifer, "You two have never even kissed! I'd know. I've hardly slept."),
         say(Vanessa, "Is that all that's bothering you? That's a two-second job."),
-        say(Vanessa, "You. All right with it? Good. Chin this way. Mwah.").does(face(Vanessa, North)),
+        say(Vanessa, "You. All right if I kiss you? Good. Chin this way. Mwah.").does(face(Vanessa, North)),
         say(Vanessa, "...Huh. That's, um. That's better than I'd been told."),
         say(Jennifer, "Was that it? Was that the FIRST one? Next to my coal scuttle?"),
         say(Vanessa, "You said we hadn't. Now we have. No charge for the call-out.").does(face(Vanessa, East)),
@@ -201,7 +201,7 @@ void secondDate(PageBook& book) {
         say(Vanessa, "What? Oh. Went straight in your fridge without asking, didn't I? I don't even do that at Daniel's."),
         say(Vanessa, "Took my boots off, too. I never take my boots off. I know which of your floorboards creak."),
         say(Vanessa, "Feels like home, this place. More than mine does, lately. Mine's mostly a fire with a bed near it."),
-        say(Vanessa, "Come here. Nobody's taking notes this time. ...Mm. Yeah. It's better slower."),
+        say(Vanessa, "Come here and get kissed. Nobody's taking notes this time. ...Mm. Yeah. It's better slower."),
         say(Vanessa, "Going now, while I still want to. Night, {name}. Those other five are mine, I've counted."),
     });
 }
@@ -283,7 +283,7 @@ void secondMarried(PageBook& book) {
         say(Vanessa, "Oof. That was a proper dinner. Thanks for always doing it. Stay there, you, the dishes are mine."),
     });
     book.branch(94, {
-        say(Vanessa, "Funny thing. Lenna asked where I was off to today, and I said \"home\", and my feet came here."),
+        say(Vanessa, "Lenna asked where I was off to today. I said \"home\", and my feet came here without being told."),
         say(Vanessa, "Think it's only just sinking in. I'm married. I'm somebody's wife, scrubbing somebody's pan."),
         say(Vanessa, "No, hang on. Our pan. I put this handle on. That's my dent in the fridge, and my hook by the door."),
         say(Vanessa, "Kept waiting to feel like a visitor who'd stayed too long. But it's my house too now, isn't it? Huh."),
@@ -292,7 +292,7 @@ void secondMarried(PageBook& book) {
         say(Vanessa, "Done, and only one fork bent. Get your boots. I fancy a walk, and don't ask me why."),
     });
     book.branch(96, {
-        say(Vanessa, "Best view in the village, and Kaitlyn's got her curtains shut. Keep your voice down."),
+        say(Vanessa, "Good, nobody about. That's Kaitlyn's hedge, mind, so whatever happens we've got to be quiet."),
         say(Vanessa, "You know what I say when a job comes out right, {name}. \"It'll hold.\" Got that off Dad."),
         say(Vanessa, "It's all he ever said. About my work, about me. I knew what he meant. Mostly. I was nearly sure."),
         say(Vanessa, "Then tonight I thought, I've done the same to you. Mended everything you own and never once said why."),
@@ -300,8 +300,8 @@ void secondMarried(PageBook& book) {
         say(Vanessa, "I love you, {name}."),
         say(Vanessa, "Didn't even stammer. That was easy! Why did nobody tell me? I LOVE YOU! Ha!"),
         player(),
-        say(Vanessa, "Yeah. I know you do. That fridge has never once run out of ginger beer."),
-        say(Vanessa, "Shh. Was that a door? Somebody's coming. Act like a hedge.").does(face(ThePlayer, North)).does(face(AllWalkers, North)),
+        say(Vanessa, "Yeah, I know you do. I've yet to see that fridge run out of ginger beer."),
+        say(Vanessa, "Shh. Was that a door? Somebody's coming. Look like a shrub.").does(face(ThePlayer, North)).does(face(AllWalkers, North)),
     });
     book.branch(97, {
         say(Kurtis, "Good evening. Miss Kaitlyn has sent me to look into a noise. She believed it to be a sea lion."),

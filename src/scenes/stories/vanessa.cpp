@@ -39,7 +39,7 @@ void secondFriendship(Scene& s) {
 void firstDate(Scene& s) {
     s.startsIn(rm_house3, herDayOff() && hours(10, 22),
                {place(ThePlayer, {160, 288}), spawn(Vanessa, {256, 384}, East), spawn(Jennifer, {288, 384}, West),
-                music(Music::troubled)});
+                viewAt({0, 196}), music(Music::troubled)});
     s.step(0, {walk(ThePlayer, {272, 368})});
     s.step(1, {face(ThePlayer, South), text(79)});
     s.step(2, {walk(ThePlayer, {176, 304}), walk(Vanessa, {176, 272}).after(8)});
@@ -79,7 +79,7 @@ void firstMarried(Scene& s) {
 // The dishes, and then a night walk below the mansion.
 void secondMarried(Scene& s) {
     s.startsIn(rm_farmhouse, hours(16, 22),
-               {place(ThePlayer, {224, 192}, East), spawn(Vanessa, {256, 192}, West), music(Music::love)});
+               {place(ThePlayer, {224, 192}, East), spawn(Vanessa, {256, 192}, West), viewAt({96, 48}), music(Music::love)});
     s.step(0, {text(93)});
     s.step(1, {walk(Vanessa, {464, 144})});
     s.step(2, {face(Vanessa, North), text(94)});
@@ -92,7 +92,7 @@ void secondMarried(Scene& s) {
     s.step(7, {spawn(Kurtis, {160, 384}), walk(Kurtis, {240, 688})});
     s.step(8, {face(Kurtis, South), text(97)});
     s.step(9, {walk(Kurtis, {176, 400})});
-    s.step(10, {text(98)});
+    s.step(10, {face(ThePlayer, West), face(Vanessa, East), text(98)});
     s.step(11, {setStage(Vanessa, 6_stage), endScene(), arriveAt({384, 320}, North), fadeTo(rm_farmhouse)});
 }
 
