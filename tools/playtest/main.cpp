@@ -1,0 +1,62 @@
+// The real game with no window, driven by lines on standard input. See docs/playtest.md.
+#include <iostream>
+#include <limits>
+
+#include "commands.h"
+#include "runtime/disk_files.h"
+
+namespace furrow {
+namespace {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "furrow-playtest-XXXXXX";
+};
+
+void run(const std::vector<std::string>& arguments) {
+    DriverOptions options;
+    std::string folder;
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string& option = arguments[i];
+        const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : "";
+        if (option == "--seed")
+            options.seed =
+                static_cast<std::uint32_t>(wholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max()));
+        else if (option == "--dir" && !value.empty())
+            folder = value;
+        else if (option == "--flavour" && (value == "PC" || value == "Android"))
+            options.flavour = value;
+        else
+            throw std::runtime_error("the options are [--seed N] [--dir DIR] [--flavour PC|Android]");
+    }
+    std::optional<TemporaryFolder> temporary;
+    DiskFiles files(folder.empty() ? temporary.emplace().path : folder);
+    options.files = &files;
+
+    Commands commands(options);
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        std::cout << commands.answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+}
+
+}  // namespace
+}  // namespace furrow
+
+int main(int argc, char** argv) {
+    try {
+        furrow::run({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
