@@ -22,7 +22,7 @@ public:
     std::string path = std::filesystem::temp_directory_path() / "furrow-playtest-XXXXXX";
 };
 
-void run(const std::vector<std::string>& arguments) {
+void serve(const std::vector<std::string>& arguments) {
     DriverOptions options;
     std::string folder;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
@@ -54,7 +54,7 @@ void run(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
     try {
-        furrow::run({argv + 1, argv + argc});
+        furrow::serve({argv + 1, argv + argc});
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         return EXIT_FAILURE;
