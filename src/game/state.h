@@ -47,6 +47,8 @@ constexpr std::array<T, size> filled(T value) {
 }
 
 struct GameState {
+    bool operator==(const GameState&) const = default;
+
     Date date() const { return {season, day}; }
     bool sick() const { return sickness >= sickFrom; }
     bool sceneRunning() const { return activeEvent != scene::none; }
