@@ -82,7 +82,8 @@ void SdlCanvas::beginRoom(std::string_view ground, Point viewCorner) {
 void SdlCanvas::darken(double alpha, std::span<const Light> lights) {
     if (alpha <= 0) return;
     std::vector<Light> pools;
-    for (const Light& light : lights) pools.push_back({inArtPixels(light.centre), light.radius / artPixel});
+    for (const Light& light : lights)
+        pools.push_back({inArtPixels(light.centre), light.radius / artPixel, light.strength});
     paintNight(*nightMask_, corner_, std::min(alpha, 1.0), pools);
     SDL_UpdateTexture(night_.get(), nullptr, nightMask_->pixels, nightMask_->pitch);
     SDL_RenderCopy(&renderer_, night_.get(), nullptr, nullptr);

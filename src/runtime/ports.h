@@ -45,6 +45,7 @@ struct TextStyle {
 struct Light {
     Point centre;
     int radius = 0;
+    float strength = 1;  // of a lamp's
 };
 
 // A frame is drawn in two passes: the room, if there is one, and then the GUI layer.

@@ -10,6 +10,7 @@ namespace {
 
 // A tap only turns the figure. It walks once the arrow has been held this much longer.
 constexpr int stepsToSetOff = 2;
+constexpr int lightRadius = 84;
 
 constexpr std::array<std::pair<RoomId, int>, 8> counterGreetings{{
     {rm_itemshop, sub::itemShop},
@@ -109,6 +110,7 @@ void Player::interact() {
 }
 
 void Player::sketch(Sketch& sketch) const {
+    sketch.lightFigure(position, lightRadius);
     const std::string stem = world_.state.isBoy() ? "spr_mainboy" : "spr_maingirl";
     if (const auto pose = hands.pose())
         sketch.add(Plane::standing, stem + '_' + pose->sprite, pose->frame, position + Point{0, hands.tug()});

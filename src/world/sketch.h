@@ -20,6 +20,8 @@ public:
     // Of two things level with each other, the one added later is in front.
     void add(Plane plane, std::string sprite, int frame, Point at, const SpriteStyle& style = {});
     void addLight(Light light) { lights_.push_back(light); }
+    // People stay readable after dark, and the player can see the ground that they work.
+    void lightFigure(Point at, int radius) { addLight({at + Point{halfTile.x, 4}, radius, 0.5F}); }
     // Shining things are drawn over the darkness.
     void draw(Canvas& canvas, double darkness);
 

@@ -9,6 +9,7 @@ namespace furrow {
 namespace {
 
 constexpr int pushesToGiveWay = 30;
+constexpr int lightRadius = 48;
 constexpr int firstPause = 30, pause = 40, pauseSpread = 30, watchingPause = 10, blockedPause = 5;
 constexpr double apart = 32, near = 33;
 
@@ -95,6 +96,7 @@ std::string Walker::spriteName() const {
 }
 
 void Walker::sketch(Sketch& sketch) const {
+    sketch.lightFigure(position, lightRadius);
     const bool hungry = animal && furrow::animal(world_.state, *animal).feed == 0;
     sketch.add(Plane::standing, spriteName(), walkFrame(), position,
                {.tint = hungry ? colours::grey : colours::white});
