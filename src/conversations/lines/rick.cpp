@@ -35,12 +35,12 @@ void everyday(Talks& t) {
     t.from(topic::married, {
         "You'd met me. That's what I can't get past. You'd met me LOADS of times, and you still married me.",
         {"I once told you there'd be no discount. I stand by that. You were only a date.",
-         "Now it's all one purse, so you eat free. Put your money in the till, and think of it as visiting."},
+         "Now it's all one purse, so you eat free. You still pay at the till. It just goes from us to us."},
         "Other cooks have to haggle with a farmer. I just roll over and say 'onions'. ...Thanks. It helps.",
-        "There was a village sweepstake on who'd marry next. Nobody took me. Somebody took Kyle's hen.",
+        "There was a village sweepstake on who'd marry next. Nobody took me. Two people took Kyle's hen.",
         "Show me the finger you burnt at breakfast. Did you run it under the tap? For how long? Liar. Give it here.",
     });
-    t.say(topic::birthday, "Yes, it's today. Thanks. Fine. I'm {year+23}. Anyone who sings is barred.");
+    t.say(topic::birthday, "Yes, my birthday. Thanks. Fine. I'm {year+23}. Anyone who sings is barred.");
 }
 
 void seasons(Talks& t) {
@@ -55,7 +55,7 @@ void seasons(Talks& t) {
         "They'll eat a roast in this heat. They'll eat curry. But say 'soup' and I'm some kind of murderer.",
         "My ice creams are burnt honey, black pepper and bay leaf. No, there isn't a 'pink'.",
         "'Give us a smile, Rick.' So I did, once. Margaret dropped a tray and asked me what she'd done.",
-        "Hot? This? I work between two ovens. I come outdoors in summer to get the feeling back in my face.",
+        "Hot? This? I work between two ovens. I come outdoors in summer to cool off.",
         "Fall 8. My birthday. I'm only telling you so you've got time to not make a fuss. I like onions.",
     });
     t.from(topic::fall, {
@@ -77,7 +77,7 @@ void seasons(Talks& t) {
 void gifts(Talks& t) {
     t.from(topic::present, {
         "Tight skin, dry neck, heavy as a doorknob. You GREW this? That's a real onion. It's the fumes. Shut up.",
-        "Hm. Not bad. I can make that suffer.",
+        "Hm. Not bad. That'll caramelise.",
         "All right. I'll find it a shelf.",
         "Can't cook it. Don't want it.",
         "That's been lying on a beach. Things have WALKED on it. Bring me something good or bring me nothing.",
@@ -87,7 +87,7 @@ void gifts(Talks& t) {
     t.say(topic::ringWhileMarried, "We live together. You saw me floss. You're a very strange person, and don't you dare stop.");
     t.say(topic::silverRefused, "No. I send back carrots for less. I've got standards, and you're not up to them.");
     t.say(topic::silverJealous, "You've got somebody. Is one not enough? Finish what's on your plate.");
-    t.say(topic::silverAccepted, "I didn't think much of you at first. I didn't think much of olives. ...Go on, then. We'll try it.");
+    t.say(topic::silverAccepted, "I didn't think much of you at first. Mind you, I was wrong about olives. ...Go on, then. We'll try it.");
     t.say(topic::goldTooSoon, "That's an engagement ring. Were you going for your handkerchief? I'll assume you were.");
     t.say(topic::goldRefused, "Not yet. I'm not ready. Turn the heat up on a thing like this and it's raw in the middle.");
     t.say(topic::goldJealous, "While you're with someone else? Never. I have to look that person in the eye and serve them lunch.");
@@ -131,7 +131,7 @@ void festivals(Talks& t) {
     t.contest(topic::sheepFestival, {
         .preview = "Sheep. In a row. Hold me up, I may faint from the thrill of it.",
         .playerWon = "Congratulations, I suppose. Of all the things that stood there, yours stood there best.",
-        .otherwise = "One of them blinked, around two. Wild.",
+        .otherwise = "One blinked, around two. What a day.",
     });
     t.say(topic::couplesDay, {
         "Couple's Day. Be romantic, by order, on the sixth. I've piped hearts on things till my wrist hurts.",
@@ -141,7 +141,7 @@ void festivals(Talks& t) {
         "Founder's Day. Everyone wandering about telling each other their childhoods. It turns my stomach.",
         "All those FEELINGS. Out, uncovered.",
         "You're not going to leave, are you? Fine. I had parents. They were bad at it.",
-        "I wanted to cook from the age of six. They wanted a doctor. I know, I couldn't even get an original one.",
+        "I wanted to cook from the age of six. They wanted a doctor. I know. Even my sad story's out of a packet.",
         "I left the first day I could, washed pots, fetched up here and opened my own place. The end. Don't pat me.",
     });
     t.say(topic::newYearsEve, "Is a new year really worth keeping everyone up for? It'll still be there at breakfast. ...Oh, come on, then.");

@@ -16,7 +16,7 @@ void firstFriendship(PageBook& book) {
     });
     book.branch(397, {
         say(Rick, "I've seen your kind of busy, {name}. You went past on Tuesday eating a raw turnip at a run."),
-        say(Rick, "Working every day, never sitting down to a meal. It's no way to live. I'm different, I have a sink to eat over."),
+        say(Rick, "You work too much. Seven days a week is no life. ...It's different for me. I've got a sink to eat over."),
         say(Rick, "Still. No table to wipe, no plate to wash, and you'd leave. I'm warming to it. What'll it be?"),
         player(),
         say(Rick, "Cheese on toast. There's a duck back there I've been working on for two days. Cheese. On toast."),
@@ -61,7 +61,7 @@ void secondFriendship(PageBook& book) {
         onPage(8),
         say(Rick, "Hello. Don't tell me. Onion soup. Trout, in butter. And behind those... a baked potato."),
         player("!!!"),
-        say(Rick, "I had the soup from the gate. The potato took me till the mat, it's a quiet vegetable."),
+        say(Rick, "I had the soup from the gate. I didn't get the potato till the doormat. It's a quiet vegetable."),
         say(Rick, "Best nose on this coast. I once told Charlie what he'd had for lunch, and on which day."),
         say(Rick, "It can only get me so far, though. Give me a spoon. I want to know what you've done to them."),
         player(),
@@ -71,7 +71,7 @@ void secondFriendship(PageBook& book) {
         say(Rick, "Hm. Mm-hm. And the fish... Right."),
         say(Rick, "That's dreadful. If it came out of my kitchen I'd change my name and go to sea."),
         player("!!!"),
-        say(Rick, "Out of MY kitchen, I said. Out of yours, it's a lot better than I expected. I'd brought a bag.")
+        say(Rick, "Out of MY kitchen, I said. Out of yours, it's far better than I expected. I'd made a will.")
             .does(face(Rick, East)),
         say(Rick, "You rushed the onions. They want most of an hour, and you gave them a fright. And it needs salt."),
         say(Rick, "The trout's died twice. Take it off while you still think it's too soon. Also, salt."),
@@ -93,7 +93,7 @@ void confessionPages(PageBook& book) {
         confession(Rick, "So. Will you go out with me?", 1),
     });
     book.branch(407, {
-        say(Rick, "Good. Well, of course you will. Who wouldn't? ...I'm going to hold this fence for a moment.").thenEnd(),
+        say(Rick, "Good. Well, of course you will. Who wouldn't? ...I'm just going to lean on your barn a moment.").thenEnd(),
 
         onPage(1),
         say(Rick, "You're SORRY? You've had my cooking. You do know it comes with me?"),
@@ -167,7 +167,7 @@ void firstDateVerdicts(PageBook& book) {
         say(Rick, "You wouldn't. That's what mild means."),
         say(Kaitlyn, "I am sure it does. I ordered medium."),
         say(Rick, "{name}. There were three to choose from, and it was the one in the middle.").does(faceEachOther),
-        say(Kaitlyn, "I refer you to the foot of the menu. 'If you are not satisfied, it is free. You will be.' I am not."),
+        say(Kaitlyn, "I refer you to the foot of the menu. 'Satisfaction guaranteed, obviously, or you don't pay.'"),
         say(Rick, "That's there as a BOAST. And you've eaten the lot. You've been round the plate with bread.").does(faceKaitlyn),
         say(Kaitlyn, "The search was thorough, as I said. The guarantee makes no mention of leftovers."),
         say(Rick, "Fine. No charge. There's a sink full of pans, {name}, and you're about to get to know them.").does(toTheEnd),
@@ -177,7 +177,7 @@ void firstDateVerdicts(PageBook& book) {
         say(Kaitlyn, "It was precisely medium. I had a complaint prepared, and now it is wasted."),
         say(Rick, "Keep it in a cool place. It'll do for next week."),
         say(Kaitlyn, "One forgets how good the food is here, when it is generally brought by you."),
-        say(Kaitlyn, "You should retain this waiter. I was not sighed at once."),
+        say(Kaitlyn, "You should retain this waiter. Not once was I sighed at."),
         say(Rick, "I'll have that painted over the door. Drink your ice."),
         say(Rick, "That's everyone fed, and nothing came back. I couldn't have done it alone. Don't spread that about.")
             .does(all({faceEachOther, face(Kaitlyn, East)})),
@@ -208,7 +208,7 @@ void secondDate(PageBook& book) {
         player(),
         say(Rick, "No, nothing's wrong. I've shut up shop and I'm looking at the sea. People do. It's where the crab lives."),
         say(Rick, "..."),
-        say(Rick, "I get called cold, {name}. Teachers, landlords, every waiter I ever had. It never bothered me."),
+        say(Rick, "I get called cold, {name}. By teachers, landlords, my mother, who'd know. It never bothered me."),
         say(Rick, "Then you and I got friendly. Now I say a thing, and at three in the morning I hear it again."),
         say(Rick, "I told Rachel her umbrella looked defeated. She apologised. I know I'm not always kind."),
         say(Rick, "You can't taste your own cooking after a while. You need someone else to. So what am I like?")
@@ -218,7 +218,7 @@ void secondDate(PageBook& book) {
         say(Rick, "Deep down. Like a potato. ...Thanks. I'd got myself ready for something else."),
         say(Rick, "I still don't see why you bothered digging. You like people. You say good morning to bees."),
         player(),
-        say(Rick, "Who told you about that? Jones gets extra because I misjudge the ladle. Every day, yes."),
+        say(Rick, "Jones's soup? That isn't kindness. He gets extra because I misjudge the ladle. Every day, yes."),
         say(Rick, "..."),
         say(Rick, "Anyway. Those cooking tips I keep sticking on your fridge. Are you using them?"),
         player(),
@@ -230,7 +230,7 @@ void secondDate(PageBook& book) {
         say(Rick, "Nobody said a decent word to me down there, and I got good. So I thought that was how it was done."),
         player(),
         say(Rick, "Then you turn up with a field of rocks and that debt, and you're getting good too. And you WHISTLE."),
-        say(Rick, "I admire it. I didn't know it could be done that way. I'm a bit annoyed nobody told me."),
+        say(Rick, "I admire that. All those years, and I could have been whistling. Somebody might have said."),
         say(Rick, "That's enough of that. I've left a stock on. See you tomorrow. ...Get indoors before you're cold.").thenEnd(),
 
         onPage(17),
@@ -241,7 +241,7 @@ void secondDate(PageBook& book) {
         say(Rick, "What are you doing with me, then? Who finds a hair in the soup and books the same table every week?"),
         player(),
         say(Rick, "A 'bad boy'. You like a bad boy. I'm in bed by eleven. I iron tea towels."),
-        say(Rick, "I'm not doing this for flavour. I came out here because I thought I might be getting better at it."),
+        say(Rick, "You think I put it on, like a leather jacket? I came out here because I thought I was getting better."),
         player(),
         say(Rick, "No, I won't lighten up. I'm angry. I've never asked anybody that, and you didn't even have to think."),
         say(Rick, "..."),
@@ -257,11 +257,11 @@ void proposalPages(PageBook& book) {
         player(),
         say(Rick, "Yes, I can see your house. I know it's nearer. It can't be your house, and I can't tell you why."),
         player("???"),
-        say(Rick, "You've eaten things I've handed you with your eyes shut. Trust me as far as the village."),
+        say(Rick, "You shut your eyes and ate an oyster because I said so. Trust me as far as the village."),
     });
     book.branch(422, {
         say(Rick, "..."),
-        say(Rick, "I find the fault in things, {name}. I've been over you and over you, and I wouldn't add anything."),
+        say(Rick, "I can find the fault in anything, {name}. I've had a good long go at you, and I wouldn't even add salt."),
         narrate("Rick holds out a battered shoebox. Inside, on a folded napkin, is a gold ring."),
         say(Rick, "There. It had to be here, it's the only place I'm never wrong. I'm hoping that speaks for itself."),
         player(),
@@ -280,7 +280,7 @@ void proposalPages(PageBook& book) {
         say(Jennifer, "And {name}, do you take Rick to be your husband, the sweet with the sour, just as he comes?"),
         player(),
         say(Jennifer, "Then you're married! Oh, look, everyone, he's smiling. Don't be frightened. Kiss him, quick!"),
-        say(Rick, "One more vow. I'll help with what you're bad at, and you help me with... all these. People. Deal?"),
+        say(Rick, "One more vow. We each help with what the other's bad at. I'll take gravy. You take... people."),
     });
 }
 
@@ -289,7 +289,7 @@ void firstMarried(PageBook& book) {
     book.branch(425, {
         say(Rick, "..."),
         say(Rick, "..."),
-        say(Rick, "Nobody's ever made me a pudding. Let it be good. I can't lie, and these are {name}'s feelings."),
+        say(Rick, "Nobody's ever made me a pudding. Please be good. I can't lie, and I won't hurt {name}'s feelings."),
     });
     book.branch(426, {
         player(),
@@ -323,7 +323,7 @@ void firstMarried(PageBook& book) {
     book.branch(431, {
         say(Rick, "Eggs, and the end of a loaf, and I can't remember a better meal. Hunger. I wish I could get it in jars."),
         player(),
-        say(Rick, "Did I? So I did. The whole meal, sitting down. Well, there was somebody to look at."),
+        say(Rick, "Did I? So I did. The whole meal sitting down, on a cushion. Well, there was somebody to look at."),
         say(Rick, "Leave the plates, I'll wash. You've got things to get on with. And I want to label something."),
     });
 }
@@ -351,7 +351,7 @@ void secondMarried(PageBook& book) {
         say(Rick, "Come home and we'll cook it together. I'll bring the duck. And yes, all right. Bring the bread."),
     });
     book.branch(434, {
-        say(Rick, "Duck, with cheese on toast. It has no right to work, {name}, and it's perfect. That's dish number ten."),
+        say(Rick, "Duck, with cheese on toast. It has no right to work, {name}, and it's perfect. It's going on the menu."),
         say(Rick, "Sorry about the waiter. I'm no good at pretending. I spent long enough pretending I'd be a doctor."),
         player(),
         say(Rick, "There was a second half? Where you bring the pudding, dressed as a {butler|maid}? Charlie MADE it?"),
@@ -360,7 +360,7 @@ void secondMarried(PageBook& book) {
         say(Rick, "If you want a change from the usual, pick something where we both get to be us."),
         player(),
         say(Rick, "A holiday. Shut the restaurant, go abroad, and be cooked for. ...Yes. One of these years, we will."),
-        say(Rick, "Get the atlas, and tell me where first. I know the plates are out. Let it go cold."),
+        say(Rick, "Fetch the atlas and show me where. Yes, I know dinner's on the table. Let it go cold."),
     });
 }
 
@@ -383,11 +383,11 @@ void couplesDayDate(PageBook& book) {
 // Rick has no use for midnight, and has turned out for it anyway.
 void newYear(PageBook& book) {
     book.branch(480, {
-        say(Rick, "Three vests, no feeling in my feet, and all to watch one Tuesday or other turn into the next."),
+        say(Rick, "Three vests, no feeling in my feet, and all to watch one day turn into another. They do it nightly."),
         say(Rick, "But it matters to you, so here I am. There's soup in my left pocket. In a flask, don't be stupid."),
         say(Rick, "Ten seconds, near enough. I can time an egg without a clock. Brace yourself, they're going to shout."),
         countdown(),
-        say(Rick, "Happy New Year and so on. I'll have the same again, if it's going. Good night. Drink that hot."),
+        say(Rick, "Happy New Year and so on. I'll have the same again, if it's going. Good night. Drink it hot."),
     });
 }
 

@@ -63,7 +63,8 @@ void firstDate(Scene& s) {
     s.step(8, {face(ThePlayer, North), text(411)});
     s.step(9, {setStage(Rick, 2.1_stage), reload()});
 
-    s.resumesIn(rm_restaurant, 2.1_stage, 10, {place(ThePlayer, {352, 256}, West), spawn(Rick, {320, 256}, East), sundayDiners(East)});
+    s.resumesIn(rm_restaurant, 2.1_stage, 10,
+                {place(ThePlayer, {352, 256}, West), spawn(Rick, {320, 256}, East), sundayDiners(East), viewAt({48, 112})});
     s.step(10, {text(412)});
     s.step(11, {walk(Rick, {144, 272})});
     s.step(12, {face(Rick, South), text(413)});
