@@ -50,7 +50,7 @@ void firstFriendship(PageBook& book) {
         say(Jacob, "Coming. Somebody ought to be at the back, in case it doubles round."),
     });
     book.branch(355, {
-        say(Isabella, "Hello. You've come a long way very quickly, haven't you? You're standing on the sorrel."),
+        say(Isabella, "Hello. You've come a long way very quickly. You've got my sorrel between your toes."),
         say(Tuba, "MMRRROOO!"),
         say(Isabella, "I don't speak much cow. When the ferns are upset I just sit with them. Would you like to... no?"),
         say(Tuba, "*snort* *scrape, scrape*"),
@@ -79,8 +79,7 @@ void secondFriendship(PageBook& book) {
     book.branch(358, {say(Tuba, "MMMOOOOOOO!"), say("Cat", "Mrrrow!")});
     book.branch(359, {player()});
     book.branch(360, {
-        say(Daniel, "Hff... good morning. You know that fright Tuba had? I'm beginning to think it might be the cat.")
-            .when(hours(12, 24), "Hff... hello. You know that fright Tuba had? I'm beginning to think it might be the cat.")
+        say(Daniel, "Hff... hello. You know that fright Tuba had? I'm beginning to think it might have been the cat.")
             .ask(Daniel, {answer("Why is she afraid?", +3000), answer("No, really?", -1000).thenPage(3)}),
     });
     book.branch(361, {
@@ -91,7 +90,7 @@ void secondFriendship(PageBook& book) {
         onPage(3),
         say(Daniel, "Yes, all right. I've run here from the shop with a stitch. Could you be witty afterwards?"),
         onPage(4),
-        say(Daniel, "They're heading for the shore. We must get that cat away before she backs into the sea."),
+        say(Daniel, "They're heading for the shore. We must get that cat away before Tuba backs into the sea."),
         say(Daniel, "Oh, cows can swim. They just can't steer. She'd drift off and be somebody's cow abroad."),
     });
     book.branch(362, {
@@ -257,7 +256,7 @@ void secondDate(PageBook& book) {
     });
 }
 
-// In the forest, where the player first helped him.
+// In a quiet corner of the forest, he offers his hand as he would to any shy creature.
 void proposalPages(PageBook& book) {
     book.branch(377, {
         say(Daniel, "Could you leave the farm for an hour? There's something in the forest I'd like you to see."),
@@ -274,7 +273,7 @@ void proposalPages(PageBook& book) {
         engaged(Daniel, say(Daniel, "You will! Oh, my dear! That was my first proposal, and to think I need never do another!")),
 
         onPage(1),
-        say(Daniel, "Oh. I've come up too fast, haven't I? And from the front. I tell everybody not to."),
+        say(Daniel, "Oh. I've come up too fast, haven't I? And I'm always telling people not to."),
         say(Daniel, "Or perhaps you had one in your own pocket, and if I'd only waited, you were going to ask me?"),
         refused(say(Daniel, "No, don't answer that. I'd like to have it to think about on the way home.")),
     });
@@ -328,7 +327,7 @@ void firstMarried(PageBook& book) {
         say(Daniel, "I smell of sheep, and I cry at hatchings. Do you think they'll like me? You can say if not."),
         player(),
         say(Daniel, "They wrote? Let me see. \"He sounds kind. Bring him home, and tell us what he eats.\""),
-        say(Daniel, "They've underlined \"kind\". Oh, what a relief. ...No, you can't have it back, I'm using it."),
+        say(Daniel, "They've underlined \"kind\". Oh, what a relief. ...No, you can't have your hankie back, I'm using it."),
     });
     book.branch(387, {
         say(Daniel, "So this is where you've got to. You're both green to the knees. Have you had a lovely day?"),

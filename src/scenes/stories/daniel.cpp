@@ -48,7 +48,7 @@ void secondFriendship(Scene& s) {
     s.step(4, {spawn(Daniel, gate), walk(Daniel, {560, 176})});
     s.step(5, {text(360)});
     s.step(6, {walk(ThePlayer, {368, 1040}).after(8), walk(Daniel, {336, 1040})});
-    s.step(7, {face(ThePlayer, South), face(Daniel, South), text(362)});
+    s.step(7, {face(ThePlayer, South), face(Daniel, South), viewAt({128, 928}), text(362)});
     s.step(8, {walk(ThePlayer, {400, 1072})});
     s.step(9, {face(ThePlayer, South), dismiss(cat), face(cow, North), text(363)});
     s.step(10, {walk(cow, {336, 1072})});
@@ -128,7 +128,7 @@ void secondMarried(Scene& s) {
     s.step(2, {face(ThePlayer, East), face(Daniel, West), text(389)});
     s.step(3, {setStage(Daniel, 5.1_stage), fadeTo(rm_farmhouse)});
 
-    s.resumesIn(rm_farmhouse, 5.1_stage, 4, {place(ThePlayer, {480, 128}, West), spawn(Daniel, {448, 128}, East)});
+    s.resumesIn(rm_farmhouse, 5.1_stage, 4, {place(ThePlayer, {480, 128}, West), spawn(Daniel, {448, 128}, East), viewAt({128, 72})});
     s.step(4, {text(390)});
     s.step(5, {walk(Daniel, {464, 208})});
     s.step(6, {text(391)});
