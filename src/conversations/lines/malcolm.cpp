@@ -23,7 +23,7 @@ void everyday(Talks& t) {
         "Ever tried surfing? It's easy. You fall off for about two years, and then one day you're late falling off.",
         "I've got a lot of interests. Boating, that's on the sea. Surfing, that's also... huh. And fishing.",
         "A giant squid's as long as your barn, with eyes like dinner plates. And it's down there right now. Awake.",
-        "I've run the Fishing Festival since I was 16. They asked for a volunteer and I was drying my armpit.",
+        "I've run the Fishing Festival since I was 16. They asked for a volunteer and I was waving at a boat.",
         "What would you give my shop, out of ten? Be honest. Don't take off for the smell, that's me.",
     });
     t.from(topic::dating, {

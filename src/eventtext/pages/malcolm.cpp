@@ -99,9 +99,9 @@ void confessionPages(PageBook& book) {
     book.branch(283, {
         say(Malcolm, "Hey, {name}. So there's perfect waves today. Best all year. And I sort of walked past them."),
         player(),
-        say(Malcolm, "I know. Scared me too. But I'm out there lately, and something good happens, and I turn round to tell you."),
+        say(Malcolm, "I know. Scared me too. But lately I catch a good one, and I like you so much I turn round to tell you."),
         say(Malcolm, "Then I fall off. It's been weeks. I figure if we were together I could save it all up for the beach."),
-        narrate("Malcolm holds out a silver ring. It is tied to his wrist with fishing line, in eleven knots."),
+        narrate("Malcolm holds out a silver ring. It is tied to his wrist with fishing line, and a great many knots."),
         confession(Malcolm, "So, will you go out with me?", 2),
     });
     book.branch(284, {
@@ -235,25 +235,18 @@ void proposalPages(PageBook& book) {
     });
 }
 
-// What the Item Shop's clerk makes of the shopping.
-Branch atTheTill(Villager clerk, const char* wonder, const char* reply, const char* bill) {
-    return {
-        say(clerk, wonder),
-        say(Malcolm, "Yeah, but that stuff's for selling. You can't sit down and eat the money."),
-        say(Malcolm, "Plus I know those vegetables. I see them every morning. It's easier with strangers."),
-        say(clerk, reply),
-        say(Malcolm, "That's different, the fish get a chance to win. So what's the damage?"),
-        say(clerk, bill),
-        say(Malcolm, "Whoa. For things that don't even float? No, I've got it. I sold a board once, I've been saving that."),
-    };
+// A page of whichever of the two is at the Item Shop's counter.
+Page clerk(const char* jacobsWords, const char* lennasWords) {
+    const Condition lennaIsServing([](const World& world) {
+        return std::ranges::any_of(world.walkers, [](const Walker& walker) { return walker.name == villagerNames[Lenna]; });
+    });
+    return say(Jacob, jacobsWords).when(lennaIsServing, lennasWords).does([=](Box& box, World& world) {
+        if (lennaIsServing(world)) box.name = villagerNames[Lenna];
+    });
 }
 
 // The fridge is empty.
 void firstMarried(PageBook& book) {
-    const Condition lennaIsServing([](const World& world) {
-        return std::ranges::any_of(world.walkers, [](const Walker& walker) { return walker.name == villagerNames[Lenna]; });
-    });
-
     book.branch(294, {
         say(Malcolm, "So, the fridge has gone out. Like, the tide. There's half a lemon, and a tub that you shouldn't open."),
         player(),
@@ -262,19 +255,24 @@ void firstMarried(PageBook& book) {
         say(Malcolm, "Oh, is THAT what 'FOOD' means? I thought my hand was just hungry. Let's both go. You can steer me."),
     });
     book.branch(295, {
-        say(Malcolm, "Okay. Rice, bread, noodles. Do we like these crackers? There's a lighthouse on the box."),
+        say(Malcolm, "Seeds, seeds... okay, here's the finished food. Noodles. Do we like these crackers with the lighthouse on?"),
         player(),
         say(Malcolm, "You do, you had them on the pier that time it rained. You eat the corners first. I'll get six boxes."),
         player(),
         say(Malcolm, "Four boxes. And we'll swap the grape jam for any other jam. Right, I can't see over this. Where's the till?"),
     });
-    book.branch(296, atTheTill(Jacob, "That's a lot of food. Don't you two live on a farm? Where it comes out of the floor?",
-                                      "You know the fish too. I've heard you ask after their families.",
-                                      "It's at the bottom of the receipt. Keep pulling. I'll be here.")
-        .when(lennaIsServing,
-              atTheTill(Lenna, "Thirty-one items! You do know I sell you seeds so that this doesn't have to happen?",
-                               "Malcolm, I've seen you wish a trout good evening and then grill it.",
-                               "Here's your bill. I had to go on to the back. The lighthouse crackers are imported.")));
+    book.branch(296, {
+        clerk("That's a lot of food. Don't you two live on a farm? Where it comes out of the floor?",
+              "Thirty-one items! You do know I sell you seeds so that this doesn't have to happen?"),
+        say(Malcolm, "Yeah, but that stuff's for selling. You can't sit down and eat the money."),
+        say(Malcolm, "Plus I know those vegetables. I see them every morning. It's easier with strangers."),
+        clerk("You know the fish too. I've heard you ask after their families.",
+              "Malcolm, I've seen you wish a trout good evening and then grill it."),
+        say(Malcolm, "That's different, the fish get a chance to win. So what's the damage?"),
+        clerk("It's at the bottom of the receipt. Keep pulling. I'll be here.",
+              "Here's your bill. I had to go on to the back. The lighthouse crackers are imported."),
+        say(Malcolm, "Whoa. For things that don't even float? No, I've got it. I sold a board once, I've been saving that."),
+    });
     book.branch(297, {
         say(Malcolm, "There, fridge is back in. Your stuff and my stuff, all on one shelf, touching. Bait's got its own drawer."),
         say(Malcolm, "I was holding the noodles just now and it hit me. Whoa, we're married. It keeps doing that. I love it.")
@@ -377,8 +375,8 @@ void couplesDayDate(PageBook& book) {
         say(Jennifer, "Charlie, look. Down there. Tell me those are very long, thin bouquets."),
         say(Charlie, "They are rods, my love. Come away, there is salt getting into my linen."),
         say(Jennifer, "FISHING! On Couple's Day! They aren't even facing each other!"),
-        say(Jennifer, "There's a sunset going to waste! There ought to be a candle, and they've brought a tin of worms!"),
-        say(Jennifer, "I wait all year for this evening, and now it smells of mackerel. It's spoiled for everybody."),
+        say(Jennifer, "A whole evening going to waste! There ought to be a candle, and they've brought a tin of worms!"),
+        say(Jennifer, "I wait all year for today, and now it smells of mackerel. It's spoiled for everybody."),
         say(Malcolm, "..."),
         say(Malcolm, "Hey, guys? Sound carries really well by the water. Just so you know. Also, hi."),
         say(Charlie, "Splendid. We have been overheard by a man with no shoes. I shall have to move away."),

@@ -50,9 +50,9 @@ void addDate(Scene& s, Villager partner) {
     // Jennifer has views on fishing as a date, and Charlie has to take her away.
     if (partner == Malcolm) {
         s.step(1, {spawn(Charlie, {416, 960}), walk(Charlie, {432, 1168}), spawn(Jennifer, {448, 960}), walk(Jennifer, {464, 1168})});
-        s.step(2, {text(464)});
+        s.step(2, {viewAt({256, 1100}), text(464)});
         s.step(3, {walk(Charlie, {432, 1104}), walk(Jennifer, {464, 1104})});
-        s.step(4, {text(465)});
+        s.step(4, {viewAt({256, 1136}), text(465)});
     }
     const Cue endAtTheMansion = all({endScene(), arriveAt({352, 320}, South), fadeTo(rm_private)});
     s.step(partner == Malcolm ? 5 : 1, {eveningSpentWith(partner), when(relationIs(Kaitlyn, Relation::married), endAtTheMansion, endOnTheFarm())});

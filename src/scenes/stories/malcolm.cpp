@@ -97,7 +97,7 @@ void secondMarried(Scene& s) {
     s.resumesIn(rm_village1, 5.1_stage, 5,
                 {place(ThePlayer, {0, 192}, East), spawn(Malcolm, {0, 224}, East), spawn(Kaitlyn, {512, 384}, South)});
     s.step(5, {walk(ThePlayer, {336, 400}).after(8), walk(Malcolm, {336, 432})});
-    s.step(6, {walk(Kaitlyn, {656, 400})});
+    s.step(6, {face(ThePlayer, East), face(Malcolm, East), walk(Kaitlyn, {656, 400})});
     s.step(7, {dismiss(Kaitlyn), text(301)});
     s.step(8, {walk(ThePlayer, {1424, 304}), walk(Malcolm, {1424, 336}).after(8)});
     s.step(9, {fadeTo(rm_forest)});
@@ -105,13 +105,13 @@ void secondMarried(Scene& s) {
     s.resumesIn(rm_forest, 5.1_stage, 10,
                 {place(ThePlayer, {64, 320}, East), spawn(Malcolm, {64, 352}, East), spawn(Kaitlyn, {1408, 352}, East)});
     s.step(10, {walk(ThePlayer, {1296, 368}).after(8), walk(Malcolm, {1296, 400})});
-    s.step(11, {face(Kaitlyn, West), text(302)});
+    s.step(11, {face(ThePlayer, East), face(Malcolm, East), face(Kaitlyn, West), text(302)});
     s.step(12, {walk(Kaitlyn, {1520, 176})});
     s.step(13, {dismiss(Kaitlyn), text(303)});
     s.step(14, {walk(ThePlayer, {1552, 176}), walk(Malcolm, {1520, 176}).after(8)});
     s.step(15, {face(ThePlayer, North), fadeTo(rm_private)});
 
-    s.resumesIn(rm_private, 5.1_stage, 16, {place(ThePlayer, {576, 928}, North), spawn(Malcolm, {544, 928}, North)});
+    s.resumesIn(rm_private, 5.1_stage, 16, {place(ThePlayer, {576, 928}, North), spawn(Malcolm, {544, 928}, North), viewAt({336, 768})});
     s.step(16, {walk(ThePlayer, {592, 848}), walk(Malcolm, {560, 848})});
     s.step(17, {text(304)});
     s.step(18, {setStage(Malcolm, 6_stage), endScene(), arriveAt({544, 896}, North), reload()});
