@@ -7,15 +7,11 @@ constexpr int acceptancePoints = 5000;
 
 Page ringQuestion(Villager candidate, const char* question, const char* yes, Relation relation, int cost,
                   const Answer& no) {
-    const std::string words = std::string(question) +
-                              "\n(Note: You must reciprocate the ring\nwhich will cost you " +
-                              std::to_string(cost) + " gold.)";
     const Cue exchangeRings = change([=](GameState& state) {
         state.Relation[candidate] = relation;
         state.gold -= cost;
     });
-    return say(candidate, words.c_str())
-        .ask(candidate, {answer(yes, acceptancePoints).does(exchangeRings), no});
+    return say(candidate, question).ask(candidate, {answer(yes, acceptancePoints).does(exchangeRings), no});
 }
 
 }  // namespace

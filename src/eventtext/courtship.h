@@ -10,8 +10,7 @@ constexpr int datingRingCost = 5000, weddingRingCost = 10000;
 // The branch that holds the replies to a candidate's proposal.
 constexpr std::array<int, candidates.size()> proposalReplies{58, 89, 141, 185, 226, 267, 292, 334, 379, 423};
 
-// The question takes one line; the price of the ring follows it. The refusal goes on at `refusalPage` of
-// the next branch.
+// The question must name the price of the ring. The refusal goes on at `refusalPage` of the next branch.
 Page confession(Villager candidate, const char* question, int refusalPage, const char* yes = "Yes, I will.");
 Page proposal(Villager candidate, const char* question, int refusalPage);
 

@@ -143,7 +143,7 @@ void festivals(Talks& t) {
     });
     t.say(topic::foundersDay, {
         "I've known nearly everybody here since I could walk. Which was at seven months, by the way.",
-        "Half of them were kids too, then. Rick was exactly the same, only lower down.",
+        "Half of them were kids too, then. Kaitlyn was exactly the same, only lower down.",
         "The Library was our school. Lenna and Jacob's parents taught us. I had the desk nearest the door.",
         "There aren't any children here now. I still slow down going past, in case one runs out.",
     });

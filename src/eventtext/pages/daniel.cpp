@@ -136,7 +136,7 @@ void confessionPages(PageBook& book) {
         say(Daniel, "I always thought I'd like someone who was gentle when it was inconvenient. Then you held that cat."),
         say(Daniel, "I can tell what anybody's feeling, as a rule. With you I'm hoping so hard that I can't see a thing."),
         narrate("He unfolds your handkerchief on the flat of his hand. It has been ironed. Inside is a silver ring."),
-        confession(Daniel, "Would you like to go out with me?", 2, "Yes, I would."),
+        confession(Daniel, "I'll have to just ask. Would you like to\ngo out with me? (Note: You must\nreciprocate, costing you 5000 gold.)", 2, "Yes, I would."),
     });
     book.branch(367, {
         say(Daniel, "You would? Oh! I'd no idea! Isn't that marvellous? Is this how it is for other people?"),
@@ -267,7 +267,7 @@ void proposalPages(PageBook& book) {
         say(Daniel, "Here we are. I'm afraid the surprise is only me. If I saw a calf shake like this I'd fetch a blanket."),
         say(Daniel, "I've always waited for things to come to me when they're ready. But I'm ready, so I've come to you."),
         narrate("He holds out his hand, nice and flat, and keeps very still. There is a gold ring on it."),
-        proposal(Daniel, "{name}, will you marry me?", 1),
+        proposal(Daniel, "{name}, I'm quite sure of this. Will\nyou marry me? (Note: You must\nreciprocate, costing you 10000 gold.)", 1),
     });
     book.branch(379, {
         engaged(Daniel, say(Daniel, "You will! Oh, my dear! That was my first proposal, and to think I need never do another!")),

@@ -93,7 +93,7 @@ void confessionScene(PageBook& book) {
         say(Isabella, "Sorry, that's marrows. I'm nervous. The seed from your cup has six leaves, and I've told them all first."),
         say(Isabella, "I keep listening for you on the path, {name}. I missed a whole nightingale. I'd like to be your girlfriend."),
         narrate("Isabella unfolds a dock leaf. There is a silver ring inside."),
-        confession(Isabella, "Will you go out with me?", 1),
+        confession(Isabella, "Will you go out with me?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 1),
     });
     book.branch(168, {
         say(Isabella, "Oh, {name}! Our first date can wait, I couldn't hold a cup. Goodbye! I have to go and tell the ferns!").thenEnd(),
@@ -215,7 +215,7 @@ void proposalAndWedding(PageBook& book) {
         say(Isabella, "So it's ours, I'm afraid. It happened the way ivy does. I never once caught it moving."),
         narrate("She takes her hand out of her pocket. A gold ring has left its circle pressed into her palm."),
         say(Isabella, "I want to plant something slow with you. A beech, say. And be there, both of us, when it gives shade."),
-        proposal(Isabella, "Will you marry me?", 1),
+        proposal(Isabella, "Will you marry me?\n(Note: You must reciprocate the ring\nwhich will cost you 10000 gold.)", 1),
     });
     book.branch(185, {
         engaged(Isabella, say(Isabella, "Oh, {name}! To think we both came here from somewhere else, and both took! Oh, I'm watering you. Sorry.")),

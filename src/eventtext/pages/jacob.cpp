@@ -108,7 +108,7 @@ void confessionScene(PageBook& book) {
         player(),
         say(Jacob, "I keep waking up early in case it's a day I see you. It's ruining my life. Could we be more than friends?"),
         narrate("Jacob opens his fist. He has held the silver ring so tightly that it has left a circle."),
-        confession(Jacob, "So. Will you go out with me?", 1),
+        confession(Jacob, "So. That's the speech. Will you go out\nwith me? (Note: You must\nreciprocate, costing you 5000 gold.)", 1),
     });
     book.branch(251, {
         say(Jacob, "Oh, good. Oh, that's really good. See you soon, {name}. I might run home. ...No. But I thought of it.").thenEnd(),
@@ -275,7 +275,7 @@ void proposalAndWedding(PageBook& book) {
         say(Jacob, "What I can't go on with is saying goodnight. Every time you go, I think, five more minutes."),
         say(Jacob, "Then I get them, and I want five more. I've added it up, {name}, and it comes to all of them."),
         narrate("Jacob draws a gold ring out of a very old sock. For once, he is wide awake."),
-        proposal(Jacob, "Will you marry me?", 1),
+        proposal(Jacob, "Will you marry me? (Note: You must\nreciprocate, costing you 10000 gold.)", 1),
     });
     book.branch(267, {
         engaged(Jacob, say(Jacob, "Yes? YES! Ha! I shouted! Stay there, I'm getting everybody. I'm going to RUN!")),

@@ -179,7 +179,7 @@ void confessionScene(PageBook& book) {
         say(Kaitlyn, "On Tuesday I forgot to carry a four. Kurtis asked if he should send for someone."),
         narrate("Kaitlyn holds out a silver ring. The receipt is folded very small in her other hand."),
         say(Kaitlyn, "I have no leverage. I looked for some, naturally. So I am just going to have to ask."),
-        confession(Kaitlyn, "Will you go out with me? ...Please?", 3),
+        confession(Kaitlyn, "Will you go out with me? ...Please?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 3),
     });
     book.branch(117, {
         say(Kaitlyn, "You will? But I have three more arguments. One of them has a chart."),
@@ -441,7 +441,7 @@ void proposalScene(PageBook& book) {
         say(Kaitlyn, "You did that. You owe me nothing now, not one coin, and you still keep turning up."),
         say(Kaitlyn, "I am proud, {name}, and sharp, and I will always check the bill. You would be taking me as seen."),
         narrate("Kaitlyn holds out a gold ring. She has not brought anything to sign."),
-        proposal(Kaitlyn, "Faults and all, will you marry me?", 4),
+        proposal(Kaitlyn, "Faults and all, will you marry me?\n(Note: You must reciprocate the ring\nwhich will cost you 10000 gold.)", 4),
     });
     book.branch(141, {
         say(Kaitlyn, "You will! Oh, {name}! Margaret, you can come out, it's YES! ...Go ROUND the fountain."),

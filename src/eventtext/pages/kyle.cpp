@@ -88,7 +88,7 @@ void confessionPages(PageBook& book) {
         say(Kyle, "I changed my shoes. I cut out salt. Then I ran out of things it could be. I like you. A lot."),
         narrate("Kyle holds out a silver ring. It has been gripped so hard that it has left a circle in his palm."),
         say(Kyle, "I went past six times before I managed to turn in. Okay. Ten seconds left. Here goes."),
-        confession(Kyle, "Would you go out with me?", 3, "Yes, I would."),
+        confession(Kyle, "Would you go out with me?\n(Note: You must reciprocate, costing\nyou 5000 gold.)", 3, "Yes, I would."),
     });
     book.branch(313, {
         say(Kyle, "You would? YES! Sorry. Sorry, bees. YES!"),
@@ -243,7 +243,7 @@ void proposalPages(PageBook& book) {
         say(Kyle, "I read back through my log last night. Since we started going out there's hardly a number in it."),
         say(Kyle, "I've run into you and I've run after you. Next to you is best. I'd like to stay there for good."),
         narrate("Kyle puts the stopwatch away in one pocket, and takes a gold ring out of the other."),
-        proposal(Kyle, "Will you marry me?", 2),
+        proposal(Kyle, "I want to go the whole distance. Will\nyou marry me? (Note: You must\nreciprocate, costing you 10000 gold.)", 2),
     });
     book.branch(334, {
         say(Kyle, "You will! YOU WILL! Come here! No, don't, I've sweated right through this shirt."),

@@ -83,7 +83,7 @@ void confessionScene(PageBook& book) {
         say(Lenna, "You go off up the road and I stand there smiling at the onions, giving people any old change."),
         say(Lenna, "They've been the nine best days I can remember. I can't afford many more, so I thought I'd better ask."),
         narrate("Lenna tips a seed packet over her palm. A silver ring slides out."),
-        confession(Lenna, "Will you go out with me?", 2),
+        confession(Lenna, "Will you go out with me?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 2),
     });
     book.branch(31, {
         say(Lenna, "You will? I'd only prepared for no! I had a whole dignified walk worked out!"),
@@ -279,7 +279,7 @@ void proposalAndWedding(PageBook& book) {
         say(Lenna, "You know the last line on my list? 'Something for me'? I went to copy it out last night, and I wrote..."),
         say(Lenna, "{name}..."),
         narrate("She unfolds the list. Tied to the bottom of it, with shop string, is a gold ring."),
-        proposal(Lenna, "Will you marry me?", 3),
+        proposal(Lenna, "Will you marry me?\n(Note: You must reciprocate the ring\nwhich will cost you 10000 gold.)", 3),
     });
     book.branch(58, {
         say(Lenna, "Yes? That was a yes? Say it again, I always check twice!"),

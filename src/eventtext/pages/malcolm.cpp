@@ -102,7 +102,7 @@ void confessionPages(PageBook& book) {
         say(Malcolm, "I know. Scared me too. But lately I catch a good one, and I like you so much I turn round to tell you."),
         say(Malcolm, "Then I fall off. It's been weeks. I figure if we were together I could save it all up for the beach."),
         narrate("Malcolm holds out a silver ring. It is tied to his wrist with fishing line, and a great many knots."),
-        confession(Malcolm, "So, will you go out with me?", 2),
+        confession(Malcolm, "So, what do you say? Will you go out\nwith me? (Note: You must reciprocate,\ncosting you 5000 gold.)", 2),
     });
     book.branch(284, {
         say(Malcolm, "You will? Dude. Oh, wow, my knees. It's like getting off the boat. Here, I'll bite through the line."),
@@ -213,7 +213,7 @@ void proposalPages(PageBook& book) {
         say(Malcolm, "I thought if we caught him, you'd stop coming. Then we caught him, and next day there you were."),
         say(Malcolm, "Since I was six I've wanted to be down there instead of up here. Now I dive in, and I want to come up."),
         narrate("Malcolm opens an oyster shell. Inside is a gold ring. His hand says RING IS IN OYSTER."),
-        proposal(Malcolm, "I love you. Will you marry me?", 5),
+        proposal(Malcolm, "I love you. Will you marry me?\n(Note: You must reciprocate, costing\nyou 10000 gold.)", 5),
     });
     book.branch(292, {
         say(Malcolm, "HUP! Sorry! That just came out! You will? We're getting MARRIED! I'm going to tell every fish I know!"),

@@ -101,7 +101,7 @@ void confessionScene(PageBook& book) {
         player("*Fffffff...*"),
         say(Rachel, "You're doing the soup. Nobody's ever done it with me before. They usually go and get Grandpa."),
         say(Rachel, "When the door opens at work, I always hope it's nobody. Only lately I've been hoping it's you."),
-        confession(Rachel, "So... w-will you go out with me?", 1),
+        confession(Rachel, "So... w-will you, um, will you go out\nwith me? (Note: You must\nreciprocate, costing you 5000 gold.)", 1),
     });
     book.branch(209, {
         say(Rachel, "You will? Oh, thank goodness. I've never been so happy. Excuse me, I think I'm going to be sick.").thenEnd(),
@@ -247,7 +247,7 @@ void proposalScene(PageBook& book) {
         say(Rachel, "Never mind the thpeech. You kept coming back, and you never hurried me to the end of a line."),
         say(Rachel, "I'm frightened of nearly everything, but I go anyway now. And I want to go with you."),
         narrate("Rachel holdth out... Excuse us. Rachel holds out a gold ring. Her hand is perfectly steady."),
-        proposal(Rachel, "I can manage thith bit. Marry me?", 4),
+        proposal(Rachel, "I can manage thith bit. Marry me?\n(Note: You must reciprocate, costing\nyou 10000 gold.)", 4),
     });
     book.branch(226, {
         say(Rachel, "You will? Yeth! Oh, yeth, yeth, yeth, ye-"),

@@ -90,7 +90,7 @@ void confessionPages(PageBook& book) {
         say(Rick, "I burnt a pan yesterday. I've never burnt a pan. You went by the window, and I stood there like a calf."),
         narrate("Rick unfolds a clean napkin. Exactly in the middle of it lies a silver ring."),
         say(Rick, "You know what that is. It's not for the napkin. And I can't keep buying pans."),
-        confession(Rick, "So. Will you go out with me?", 1),
+        confession(Rick, "So. Will you go out with me?\n(Note: You must reciprocate, costing\nyou 5000 gold.)", 1),
     });
     book.branch(407, {
         say(Rick, "Good. Well, of course you will. Who wouldn't? ...I'm just going to lean on your barn a moment.").thenEnd(),
@@ -266,7 +266,7 @@ void proposalPages(PageBook& book) {
         say(Rick, "There. It had to be here, it's the only place I'm never wrong. I'm hoping that speaks for itself."),
         player(),
         say(Rick, "You're going to make me say it. All right. I love you. I'm sick of eating over the sink."),
-        proposal(Rick, "Will you marry me?", 1),
+        proposal(Rick, "Will you marry me? (Note: You must\nreciprocate, costing you 10000 gold.)", 1),
     });
     book.branch(423, {
         engaged(Rick, say(Rick, "You said yes. I heard it, and there's no sending it back. ...What's my face doing? It aches.")),

@@ -95,7 +95,7 @@ void asksThePlayerOut(PageBook& book) {
         say(Vanessa, "I'm no good at speeches. Tried one on the anvil and neither of us enjoyed it. So. Here."),
         narrate("Vanessa opens her fist. She has been gripping a silver ring so hard that it has left a circle."),
         say(Vanessa, "Guessed your size off your hoe handle. It's the fifth one I made. The other four were f-fine."),
-        confession(Vanessa, "I want to be your girlfriend. Can I?", 2),
+        confession(Vanessa, "I want to be your girlfriend. Can I?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 2),
     });
     book.branch(78, {
         say(Vanessa, "Right, well, no hard feelings, it'll melt down into a nice spoo- Hang on. That was a yes?"),
@@ -217,7 +217,7 @@ void proposes(PageBook& book) {
         say(Vanessa, "When I make a thing, I think how it'll be in fifty years. Where it'll wear. If I'd still want it."),
         say(Vanessa, "Did that with us. You're deaf, I'm bent double, we're rowing about a ladder. And I want every day of it."),
         narrate("She holds out a gold ring. Through it runs one thin line of iron, from the first nail she ever made."),
-        proposal(Vanessa, "I reckon it'll hold. Will you marry me?", 2),
+        proposal(Vanessa, "I reckon it'll hold. Will you marry me?\n(Note: You must reciprocate the ring\nwhich will cost you 10000 gold.)", 2),
     });
     book.branch(89, {
         say(Vanessa, "YES! Ha! Listen to that echo! We're engaged! ...Stand over here, that's brought a bit of roof down."),
