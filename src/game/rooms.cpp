@@ -13,7 +13,8 @@ std::optional<RoomId> roomNamed(std::string_view name) {
 
 std::vector<RoomId> gameRooms() {
     std::vector<RoomId> rooms;
-    for (int room = rm_farm; room <= rm_mansion2; ++room) rooms.push_back(static_cast<RoomId>(room));
+    for (std::size_t room = rm_farm; room < roomNames.size(); ++room)
+        rooms.push_back(static_cast<RoomId>(room));
     return rooms;
 }
 
