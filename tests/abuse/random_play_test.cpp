@@ -1,0 +1,74 @@
+// Random keys and clicks, from random days, under the referee's eye.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "abuse/monkey.h"
+#include "abuse/starts.h"
+
+namespace furrow {
+namespace {
+
+constexpr int shards = 8, stepsPerShard = 3'000'000;
+constexpr std::uint32_t seedsPerShard = 10000;
+
+// What the play came across. Steps that never get anywhere would prove nothing.
+struct Reach {
+    void note(Driver& driver) {
+        const PlayScreen* play = driver.game.play();
+        if (!play) return;
+        if (play->world.steps.now == 1) rooms.insert(play->world.room);
+        if (play->world.steps.now == 1 && driver.state().sceneRunning())
+            scenes.insert(driver.state().activeEvent);
+        if (play->textbox && play->textbox->pos == 1 && play->textbox->box.page)
+            pages.insert(play->textbox->box.page);
+        if (play->shopScreen.shop == ShopScreen::Page::quantity) shops.insert(play->world.room);
+    }
+
+    std::set<int> rooms, scenes, shops;
+    std::set<const Page*> pages;
+};
+
+// Returns the steps played.
+int playSeed(std::uint32_t seed, Reach& reach) {
+    Driver driver({seed, flavourFor(seed)});
+    Random random(~seed);
+    Monkey monkey(driver, random);
+    monkey.afterEachStep = [&] { reach.note(driver); };
+    try {
+        startSomewhere(driver, random);
+        monkey.play(random.upTo(49) == 0 ? 40000 : 2000);
+        monkey.calmDown();
+        if (driver.game.context().pathFailures > 0) throw std::runtime_error("a scene walked through a wall");
+    } catch (const std::exception& fault) {
+        ADD_FAILURE() << "FURROW_SEED=" << seed << ": " << fault.what() << " (" << monkey.referee.situation()
+                      << ')';
+    }
+    return monkey.stepsPlayed;
+}
+
+Reach playFrom(std::uint32_t seed, int steps) {
+    Reach reach;
+    while (steps > 0) steps -= std::max(1, playSeed(seed++, reach));
+    std::cout << "Reached " << reach.rooms.size() << " rooms, " << reach.scenes.size() << " scenes, "
+              << reach.shops.size() << " shops and " << reach.pages.size() << " pages\n";
+    return reach;
+}
+
+TEST(RandomPlay, BreaksNothing) {
+    playFrom(firstSeed(), 500'000);
+}
+
+class MoreRandomPlay : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(MoreRandomPlay, BreaksNothingAndGetsAbout) {
+    const Reach reach = playFrom(firstSeed() + (GetParam() + 1) * seedsPerShard, stepsPerShard);
+    EXPECT_EQ(reach.rooms.size(), 25u);
+    EXPECT_GE(reach.scenes.size(), 80u);
+    EXPECT_GE(reach.shops.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Long, MoreRandomPlay, testing::Range<std::uint32_t>(0, shards));
+
+}  // namespace
+}  // namespace furrow
