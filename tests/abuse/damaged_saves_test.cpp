@@ -3,7 +3,11 @@
 
 #include "abuse/monkey.h"
 #include "abuse/starts.h"
+#include "driver/rehearsal.h"
+#include "game/inventory.h"
 #include "game/saves.h"
+#include "scenes/director.h"
+#include "support/pilot.h"
 
 namespace furrow {
 namespace {
@@ -91,7 +95,7 @@ void loadDamaged(std::uint32_t seed) {
     ASSERT_FALSE(saveGame(driver.memory, randomFarm(random)));
     for (int blows = random.upTo(12); blows >= 0; --blows) damage(driver.memory.contents[slot], random);
     const auto damaged = driver.memory.contents;
-    try {
+    monkey.referee.report(seed, [&] {
         driver.game.enter(rm_title);
         driver.choose("Start");
         const Rect panel = SlotPanel(driver.memory, 1).box;
@@ -104,14 +108,57 @@ void loadDamaged(std::uint32_t seed) {
         if (driver.game.play() && driver.memory.contents != damaged &&
             readSlot(driver.memory, slot).name != name)
             throw std::runtime_error("the night's save does not read back");
-    } catch (const std::exception& fault) {
-        ADD_FAILURE() << "FURROW_SEED=" << seed << ": " << fault.what() << " (" << monkey.referee.situation()
-                      << ')';
-    }
+    });
 }
 
 TEST(DamagedSaves, LoadOrReadAsEmpty) {
     for (std::uint32_t save = 0; save < 200; ++save) loadDamaged(firstSeed() + save);
+}
+
+// The story flags come last in the file, so this is what a save that is cut short most often loses.
+TEST(DamagedSaves, ARepeatedWelcomeTakesNothingAway) {
+    Driver driver;
+    addItem(driver.state(), "Diamond", 7);
+    addItem(driver.state(), "Hoe");
+    driver.enter(rm_farm, {});
+    Pilot(driver).settle();
+    EXPECT_EQ(heldCount(driver.state(), "Diamond"), 7);
+    EXPECT_EQ(heldCount(driver.state(), "Hoe"), 2);
+}
+
+void playFromStage(std::uint32_t seed, Villager star, Stage stage, RoomId room) {
+    Driver driver({seed});
+    Random random(~seed);
+    Monkey monkey(driver, random);
+    GameState& state = driver.state() = randomFarm(random);
+    state.gold = 0;
+    state.EventStage[star] = stage;
+    monkey.referee.report(seed, [&] {
+        enterByADoor(driver, random, room);
+        if (!state.sceneRunning()) return;
+        monkey.play(600);
+        monkey.calmDown();
+    });
+}
+
+// The scene then goes on in whichever of its rooms the player comes to first, with nothing set up before it.
+TEST(DamagedSaves, AStageFromTheMiddleOfASceneIsPlayedOut) {
+    Driver probe;
+    probe.skipIntroduction();
+    probe.enter(rm_barn, {});
+    std::uint32_t seed = firstSeed();
+    for (int number = scene::heartEvent(Lenna, Heart::firstFriendship);
+         number <= scene::heartEvent(Rick, Heart::secondMarried); ++number) {
+        const Villager star = starOf(number).value();
+        for (const Opening& opening : scenes().scene(number).openings()) {
+            for (Stage stage; stage < lastStage; stage.hundredths += 5) {
+                probe.state().EventStage[star] = stage;
+                if (opening.kind != Opening::Kind::resume || !opening.condition(probe.world())) continue;
+                SCOPED_TRACE(testing::Message() << "scene " << number << " at stage " << stage.value());
+                for (int tries = 0; tries < 3; ++tries) playFromStage(seed++, star, stage, opening.room);
+            }
+        }
+    }
 }
 
 class MoreDamagedSaves : public testing::TestWithParam<std::uint32_t> {};

@@ -1,6 +1,7 @@
 // Random keys and clicks, from random days, under the referee's eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "abuse/monkey.h"
@@ -29,21 +30,38 @@ struct Reach {
     std::set<const Page*> pages;
 };
 
+// Now and then, so that 10:00, 16:00 and 23:59 strike in the middle of everything that a player can be doing.
+void hurryTheClock(GameState& state, Random& random) {
+    if (state.sceneRunning() || random.upTo(1500) != 0) return;
+    for (const int moment : {clockTime(festivalOpens), clockTime(festivalJudged), lastMoment}) {
+        if (state.time >= moment) continue;
+        state.time = std::max(state.time, moment - 1 - random.upTo(20));
+        return;
+    }
+}
+
+void checkScenesWentWell(const Context& context) {
+    if (context.pathFailures > 0) throw std::runtime_error("a scene walked through a wall");
+    for (const Stage stage : context.state.EventStage)
+        if (std::ranges::count(waitingStages, stage) == 0)
+            throw std::runtime_error("a scene was left half played");
+}
+
 // Returns the steps played.
 int playSeed(std::uint32_t seed, Reach& reach) {
     Driver driver({seed, flavourFor(seed)});
     Random random(~seed);
     Monkey monkey(driver, random);
-    monkey.afterEachStep = [&] { reach.note(driver); };
-    try {
+    monkey.afterEachStep = [&] {
+        reach.note(driver);
+        hurryTheClock(driver.state(), random);
+    };
+    monkey.referee.report(seed, [&] {
         startSomewhere(driver, random);
         monkey.play(random.upTo(49) == 0 ? 40000 : 2000);
         monkey.calmDown();
-        if (driver.game.context().pathFailures > 0) throw std::runtime_error("a scene walked through a wall");
-    } catch (const std::exception& fault) {
-        ADD_FAILURE() << "FURROW_SEED=" << seed << ": " << fault.what() << " (" << monkey.referee.situation()
-                      << ')';
-    }
+        checkScenesWentWell(driver.game.context());
+    });
     return monkey.stepsPlayed;
 }
 
@@ -65,7 +83,7 @@ TEST_P(MoreRandomPlay, BreaksNothingAndGetsAbout) {
     const Reach reach = playFrom(firstSeed() + (GetParam() + 1) * seedsPerShard, stepsPerShard);
     EXPECT_EQ(reach.rooms.size(), 25u);
     EXPECT_GE(reach.scenes.size(), 80u);
-    EXPECT_GE(reach.shops.size(), 3u);
+    EXPECT_GE(reach.shops.size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Long, MoreRandomPlay, testing::Range<std::uint32_t>(0, shards));

@@ -1,5 +1,7 @@
 #include "abuse/referee.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -87,6 +89,10 @@ void Referee::checkFreePlayer(const World& world) {
     forEachCellUnder(world.player->position, [&](Point cell) {
         require(!world.walls.blocked(cell), "the player is in a wall or outside the room");
     });
+    const int hour = hourAt(state_.time);
+    if (contestOn(state_.date()) && hour >= festivalOpens && hour < festivalCloses &&
+        world.room == (state_.date() == fishingFestival ? rm_farm : rm_festival))
+        require(world.walkers.size() == villagers.size(), "the village has not come to the festival");
     if (!std::exchange(wayOutSeen_, true)) checkWayOut(world);
 }
 
@@ -103,6 +109,14 @@ void Referee::checkHeldPlayer(const PlayScreen& play) {
     stepsIdle_ = playersTurn || world.steps.now == 0 ? 0 : stepsIdle_ + 1;
     require(stepsIdle_ < (state_.sceneRunning() ? longestWaitInAScene : longestWait),
             "the player is held with no way on");
+}
+
+void Referee::report(std::uint32_t seed, const std::function<void()>& play) const {
+    try {
+        play();
+    } catch (const std::exception& fault) {
+        ADD_FAILURE() << "FURROW_SEED=" << seed << ": " << fault.what() << " (" << situation() << ')';
+    }
 }
 
 std::string Referee::situation() const {

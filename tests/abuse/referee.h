@@ -11,10 +11,11 @@ public:
 
     // Call after every step.
     void check();
-    // The room, the date and the scene, for the report of a failure.
-    std::string situation() const;
+    // Runs `play`, and fails the test with the seed and the whereabouts if it throws.
+    void report(std::uint32_t seed, const std::function<void()>& play) const;
 
 private:
+    std::string situation() const;
     void checkInventory();
     void checkFreePlayer(const World& world);
     void checkWayOut(const World& world) const;

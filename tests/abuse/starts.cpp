@@ -80,10 +80,6 @@ void stockTheFarm(GameState& state, Random& random) {
     rollOres(state, random);
 }
 
-// The stage at which each heart event waits, and last the one after them all.
-constexpr std::array waitingStages{0_stage, 1_stage,   2_stage, 2.05_stage, 3_stage,
-                                   4_stage, 4.3_stage, 5_stage, lastStage};
-
 void court(GameState& state, Random& random, Villager sweetheart, int event) {
     for (const Villager candidate : candidates) {
         state.FP[candidate] = oneOf(random, {0, 0, 20000, 90000});
@@ -123,8 +119,7 @@ void aimAtScene(Driver& driver, Random& random, int number) {
     enterByADoor(driver, random);
 }
 
-void standBesideSomething(World& world, Random& random) {
-    const Point thing = somethingToTry(world, random);
+void standBeside(World& world, Point thing) {
     const Distances walk(world.walls, cellOf(world.player->position));
     for (const Direction facing : {North, South, West, East}) {
         const Point spot = (thing - unit(facing)) * tileSize;
@@ -133,6 +128,13 @@ void standBesideSomething(World& world, Random& random) {
         world.player->direction = facing;
         return;
     }
+}
+
+void goShopping(Driver& driver, Random& random) {
+    driver.state().time = clockTime(10) + random.upTo(6 * stepsPerHour);
+    enterByADoor(driver, random,
+                 oneOf(random, {rm_itemshop, rm_shipping, rm_restaurant, rm_blacksmith, rm_animalshop}));
+    if (!driver.state().sceneRunning()) standBeside(driver.world(), cellOf(driver.world().counters.at(0)));
 }
 
 }  // namespace
@@ -183,8 +185,9 @@ void startSomewhere(Driver& driver, Random& random) {
         wakeAtHome(driver.game.context());
         return driver.game.enter(*driver.game.context().nextRoom);
     }
+    if (random.upTo(5) == 0) return goShopping(driver, random);
     enterByADoor(driver, random);
-    if (!state.sceneRunning()) standBesideSomething(driver.world(), random);
+    if (!state.sceneRunning()) standBeside(driver.world(), somethingToTry(driver.world(), random));
 }
 
 }  // namespace furrow
