@@ -10,7 +10,7 @@
 namespace furrow {
 namespace {
 
-constexpr int shards = 8, stepsPerShard = 3'000'000;
+constexpr int shards = 8, stepsPerShard = 5'000'000;
 constexpr std::uint32_t seedsPerShard = 10000;
 
 // What the play came across. Steps that never get anywhere would prove nothing.
@@ -82,7 +82,7 @@ class MoreRandomPlay : public testing::TestWithParam<std::uint32_t> {};
 TEST_P(MoreRandomPlay, BreaksNothingAndGetsAbout) {
     const Reach reach = playFrom(firstSeed() + (GetParam() + 1) * seedsPerShard, stepsPerShard);
     EXPECT_EQ(reach.rooms.size(), 25u);
-    EXPECT_GE(reach.scenes.size(), 80u);
+    EXPECT_GE(reach.scenes.size(), 100u);
     EXPECT_GE(reach.shops.size(), 4u);
 }
 

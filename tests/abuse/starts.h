@@ -6,8 +6,8 @@
 namespace furrow {
 
 // The stage at which each heart event waits, and last the one after them all.
-constexpr std::array waitingStages{0_stage, 1_stage,   2_stage, 2.05_stage, 3_stage,
-                                   4_stage, 4.3_stage, 5_stage, lastStage};
+inline constexpr std::array waitingStages{0_stage, 1_stage,   2_stage, 2.05_stage, 3_stage,
+                                          4_stage, 4.3_stage, 5_stage, lastStage};
 
 // Seeds count up from FURROW_SEED, or from 0: set it to replay a failure, or to try new ground.
 std::uint32_t firstSeed();
