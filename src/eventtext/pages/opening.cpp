@@ -1,5 +1,6 @@
 // The first morning: the arrival, Lenna's welcome, and her tour, which is also the game's tutorial.
 #include "eventtext/chapters.h"
+#include "game/inventory.h"
 
 namespace furrow {
 namespace {
@@ -91,11 +92,8 @@ void field(PageBook& book) {
     });
 }
 
-Page received(std::size_t slot, const char* item, int count, const char* words) {
-    return narrate(words).showing(item).does(change([=](GameState& state) {
-        state.inv_id[slot] = item;
-        state.inv_num[slot] = count;
-    }));
+Page received(const char* item, int count, const char* words) {
+    return narrate(words).showing(item).does(change([=](GameState& state) { addItem(state, item, count); }));
 }
 
 // Last advice, and the uncle's last order.
@@ -106,10 +104,10 @@ void farewell(PageBook& book) {
         say(Lenna, "Say hello to people! Space to talk. For a present, pick it from your bag and press Shift at them."),
         say(Lenna, "Everyone likes different things, so watch their faces. None of us is any good at pretending."),
         say(Lenna, "One more thing. This was his last order. It's paid for, and I can't bear to put it back on the shelf."),
-        received(0, "Hoe", 1, "Received a basic hoe!"),
-        received(1, "Water Can", 1, "Received a basic watering can!"),
-        received(2, "Turnip(s)", 5, "Received 5x turnip seeds!"),
-        received(3, "Potato(s)", 5, "Received 5x potato seeds!"),
+        received("Hoe", 1, "Received a basic hoe!"),
+        received("Water Can", 1, "Received a basic watering can!"),
+        received("Turnip(s)", 5, "Received 5x turnip seeds!"),
+        received("Potato(s)", 5, "Received 5x potato seeds!"),
         say(Lenna, "Turnips first, they only take three days. Good luck, {name}. It's nice to see smoke in that chimney.").showing(""),
     });
 }
