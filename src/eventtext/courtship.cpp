@@ -1,5 +1,7 @@
 #include "eventtext/courtship.h"
 
+#include <algorithm>
+
 namespace furrow {
 namespace {
 
@@ -9,7 +11,8 @@ Page ringQuestion(Villager candidate, const char* question, const char* yes, Rel
                   const Answer& no) {
     const Cue exchangeRings = change([=](GameState& state) {
         state.Relation[candidate] = relation;
-        state.gold -= cost;
+        // The scene starts only if the ring can be paid for, but a damaged save may go on from its middle.
+        state.gold = std::max(0, state.gold - cost);
     });
     return say(candidate, question).ask(candidate, {answer(yes, acceptancePoints).does(exchangeRings), no});
 }
