@@ -17,7 +17,8 @@ constexpr int emptyMeterFrame = 3;
 
 // Answers are laid out on the room's view, but drawn on the GUI layer, out of the night's reach.
 constexpr double viewToGui = static_cast<double>(guiSize.x) / viewSize.x;
-const std::array<std::vector<int>, 3> answerRows{{{130}, {80, 160}, {70, 130, 190}}};
+const std::array<std::vector<int>, 3> answerRows{{{160}, {80, 160}, {70, 130, 190}}};
+constexpr int paymentRow = 130;
 
 std::optional<int> friendshipOf(const GameState& state, std::string_view speaker) {
     if (const auto villager = villagerNamed(speaker); villager && isCandidate(*villager))
@@ -96,7 +97,7 @@ void TextBox::step() {
 std::vector<Button> TextBox::buttons() const {
     std::vector<Button> result;
     for (const Answer* choice : box.answers) {
-        const int y = answerRows.at(box.answers.size() - 1)[result.size()];
+        const int y = box.paydebt >= 0 ? paymentRow : answerRows.at(box.answers.size() - 1)[result.size()];
         result.push_back({choice->labelIn(box),
                           {guiSize.x / 2, static_cast<int>(y * viewToGui)},
                           1.5 * viewToGui,
