@@ -19,7 +19,7 @@ void everyday(Talks& t) {
         "Bedtime, both of us. We need our eight hours. Last one asleep's a potato!",
     });
     t.from(topic::acquainted, {
-        "Hoe for the back, axe for the arms, watering can for the grip. You've inherited a whole gym!",
+        "Hoe for the back, pickaxe for the arms, watering can for the grip. You've inherited a whole gym!",
         "Six eggs a day, and steak when I can. I don't want huge muscles, mind. Just ones that lift a bath.",
         "Arm-wrestle you for five gold! I'd say ten, but I've heard about the debt.",
         "A cucumber's a drink you can carry in one hand while you run. I don't know why people grow anything else.",
@@ -104,7 +104,7 @@ void festivals(Talks& t) {
         .preview = "A sport where you stand still. I don't get it. But I'm going to stand stiller than anyone.",
         .entrant = Kyle,
         .won = Branch("FIRST! YES! TAKE THAT, THE SEA! ...Sorry. Sorry, everyone. Well fished."),
-        .placed = Branch("So close! One fatter fish, that's all!"),
+        .placed = Branch("So close! One more fish, that's all!"),
         .playerWon = "I was watching your wrist. It hardly moved! How do you get that good at hardly moving?",
         .otherwise = "I hate losing. I HATE it. Six hours of standing still, and I didn't even get sore legs out of it.",
     });

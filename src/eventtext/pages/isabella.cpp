@@ -245,8 +245,8 @@ void firstMarried(PageBook& book) {
         say(Isabella, "Soup? Made by somebody else? ...Yes, please. With the carrots cut in circles."),
     });
     book.branch(188, {
-        say(Isabella, "..."),
         say(Isabella, "You did them in circles. I can't taste a thing, and it's the best soup I ever had."),
+        say(Isabella, "..."),
         say(Isabella, "It's so odd, being on this end of the watering can. I keep thinking I should get up and help."),
         say(Isabella, "I had a fever my first winter in the forest. Four days. The fire went out on the second."),
         say(Isabella, "I could see the woodpile from the bed. I remember thinking, well, somebody ought to do something."),
