@@ -10,6 +10,12 @@ std::optional<Villager> GameState::partner() const {
     return std::nullopt;
 }
 
+std::optional<Villager> GameState::spouseAtTheFarm() const {
+    for (const Villager candidate : candidates)
+        if (candidate != Kaitlyn && marriedTo(candidate)) return candidate;
+    return std::nullopt;
+}
+
 void GameState::addFriendship(Villager candidate, int points) {
     FP[candidate] = std::max(0, FP[candidate] + points);
 }

@@ -57,6 +57,8 @@ struct GameState {
     bool marriedTo(Villager candidate) const { return Relation[candidate] == furrow::Relation::married; }
     // The first candidate whom the player dates or has married.
     std::optional<Villager> partner() const;
+    // The player moves in with Kaitlyn; any other spouse moves in with the player.
+    std::optional<Villager> spouseAtTheFarm() const;
     DebtPhase debtPhase() const { return static_cast<DebtPhase>(Event[flag::debtPhase]); }
     void setDebtPhase(DebtPhase phase) { Event[flag::debtPhase] = static_cast<int>(phase); }
 

@@ -286,8 +286,9 @@ std::optional<Whereabouts> whereabouts(const GameState& state, Villager villager
     const Routine& routine = routines[villager];
     const int hour = hourAt(state.time);
     if (hour < slotHours.front() || hour >= slotHours.back()) {
-        // The player moves in with Kaitlyn; every other spouse moves in with the player.
         const bool movedIn = isCandidate(villager) && villager != Kaitlyn && state.marriedTo(villager);
+        // An edited save may hold several marriages, but the farmhouse has room for one.
+        if (movedIn && state.spouseAtTheFarm() != villager) return std::nullopt;
         const Spot home = movedIn ? spouseSpot : routine.home;
         return Whereabouts{home.room, home.at, false};
     }

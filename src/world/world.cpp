@@ -54,8 +54,7 @@ void World::place(const Placement& thing) {
 
 // A spouse who moves in brings the other half of the bed.
 void World::placeBed(const Placement& bed) {
-    const bool shared =
-        std::ranges::any_of(candidates, [&](Villager who) { return who != Kaitlyn && state.marriedTo(who); });
+    const bool shared = state.spouseAtTheFarm().has_value();
     scenery.add(bed, shared);
     std::vector<Point> tiles{{1, 0}, {1, 1}};
     if (shared) tiles.push_back({0, 1});
