@@ -201,7 +201,7 @@ void firstDateArrival(PageBook& book) {
     book.branch(119, {
         say(Margaret, "We'd quite given up, you know. Kurtis thought she might marry a bank."),
         say(Kaitlyn, "Did he."),
-        say(Margaret, "Miss Kaitlyn! How nice you look! Much better than the first five dresses!"),
+        say(Margaret, "Miss Kaitlyn! How nice you look! Much better than the first five dresses!").does(face(Margaret, East)),
         say(Kaitlyn, "Margaret. Look at my face, and tell me what you think it means."),
         say(Margaret, "It means the dining room wants dusting, Miss Kaitlyn."),
     });
@@ -346,7 +346,7 @@ void firstDateLeaving(PageBook& book) {
     book.branch(132, {
         say(Rick, "You've stopped. Why have you stopped?"),
         say(Rick, "If you feel ill, it wasn't the tart. I thought about it, but I wouldn't do that to pastry."),
-        say(Kaitlyn, "It never crossed my mind. You are far too vain."),
+        say(Kaitlyn, "It never crossed my mind. You are far too vain.").does(face(Kaitlyn, North)),
         say(Rick, "Then what?"),
         say(Kaitlyn, "Our conversation. {name} is never to hear one word of it."),
         say(Rick, "What conversation."),
@@ -510,16 +510,16 @@ void firstMarriedResolve(PageBook& book) {
 
     book.branch(149, {
         say(Kaitlyn, "Margaret. What an odd place to find you. And you have brought your husband."),
-        say(Margaret, "We weren't listening, Miss Kaitlyn! And I think it's a beautiful idea!"),
+        say(Margaret, "We weren't listening, Miss Kaitlyn! And I think it's a beautiful idea!").does(face(Margaret, East)),
         say(Kaitlyn, "Kurtis, I am surprised at you."),
-        say(Kurtis, "I do apologise, Miss Kaitlyn, {name}. My wife had hold of my sleeve."),
+        say(Kurtis, "I do apologise, Miss Kaitlyn, {name}. My wife had hold of my sleeve.").does(face(Kurtis, East)),
         say(Kurtis, "I could, in fairness, have pulled harder."),
         say(Kaitlyn, "Never mind. It saves my explaining. You two are on the list as well, you know. You have a page each."),
         say(Kaitlyn, "Look after the house while we are out. I should like most of it to be here when I get back."),
         say(Margaret, "Good luck, Miss Kaitlyn! Just say it and keep going, like falling downstairs!"),
     });
     book.branch(150, {
-        say(Margaret, "She said \"never mind\", Kurtis. She's always minded! She's got so kind I hardly know her."),
+        say(Margaret, "She said \"never mind\", Kurtis. She's always minded! She's got so kind I hardly know her.").does(face(Margaret, West)),
         say(Kurtis, "I do. She used to leave biscuits in my coat when she was six. I wondered when she would be back."),
     });
 }
