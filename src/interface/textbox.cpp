@@ -17,6 +17,7 @@ constexpr int emptyMeterFrame = 3;
 
 // Answers are laid out on the room's view, but drawn on the GUI layer, out of the night's reach.
 constexpr double viewToGui = static_cast<double>(guiSize.x) / viewSize.x;
+// A question that has lost its upper answer leaves the lower one where it was.
 const std::array<std::vector<int>, 3> answerRows{{{160}, {80, 160}, {70, 130, 190}}};
 constexpr int paymentRow = 130;
 
