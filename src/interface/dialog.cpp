@@ -8,7 +8,7 @@
 namespace furrow {
 namespace {
 
-constexpr Rect frame{100, 95, 400, 210}, entryField{210, 182, 180, 40};
+constexpr Rect frame{90, 95, 420, 210}, entryField{210, 182, 180, 40};
 constexpr int buttonRow = 262, caretBlink = 15;
 constexpr Colour paper{255, 249, 230}, selection{247, 207, 82};
 
@@ -56,7 +56,7 @@ void Dialog::draw(Canvas& canvas, std::optional<Point> pointer) const {
         "spr_menu", panel::plain, {frame.x, frame.y},
         {static_cast<double>(frame.w) / panel::size.x, static_cast<double>(frame.h) / panel::size.y});
     const int top = frame.y + (kind == Kind::nameEntry ? 20 : 42);
-    canvas.text(prompt, {guiSize.x / 2, top}, {.centred = true, .wrapWidth = frame.w - 56});
+    canvas.text(prompt, {guiSize.x / 2, top}, {.centred = true, .wrapWidth = frame.w - 44});
     if (kind == Kind::nameEntry) drawEntry(canvas);
     for (const Button& button : buttons()) button.draw(canvas, pointer);
 }
@@ -70,7 +70,7 @@ void Dialog::drawEntry(Canvas& canvas) const {
         canvas.fill({left - 2, y + 6, width + 4, h - 12}, selection, 1);
     else if (age_ / caretBlink % 2 == 0)
         canvas.fill({left + width + 1, y + 8, 2, h - 16}, colours::text, 1);
-    canvas.text(entry, {left, y + 1});
+    canvas.text(entry, {left, y + 2});
 }
 
 }  // namespace furrow

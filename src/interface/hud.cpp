@@ -6,7 +6,7 @@
 namespace furrow {
 namespace {
 
-constexpr double keyAlpha = 0.5;
+constexpr double confirmAlpha = 0.8;  // a green key has to stand out from grass
 constexpr int hearts = 6;
 constexpr double energyPerHeart = fullEnergy / hearts;
 
@@ -22,13 +22,13 @@ HeartFrame heartFrame(const GameState& state, int heart) {
 void drawEquipped(Canvas& canvas, const GameState& state, Point at) {
     canvas.sprite("spr_equip", 0, at, scaled(1, keyAlpha));
     if (const int count = equipnum(state); count > 0)
-        canvas.text("x" + std::to_string(count), at + Point{12, 37}, {Font::fnt_time, colours::white});
-    drawItemIcon(canvas, state.equip, at + Point{2, 2}, scaled(0.5, keyAlpha));
+        canvas.text("x" + std::to_string(count), at + Point{23, 37},
+                    {.font = Font::fnt_time, .colour = colours::white, .centred = true});
+    drawItemIcon(canvas, state.equip, at + Point{3, 1}, scaled(0.5));
 }
 
 void drawScreenKeys(Canvas& canvas, const GameState& state) {
-    drawDirectionPad(canvas, keyAlpha);
-    canvas.sprite("spr_equip", 0, {530, 320}, scaled(1, keyAlpha, colours::green));
+    canvas.sprite("spr_confirm", 0, {530, 320}, scaled(1, confirmAlpha, washed(colours::green)));
     canvas.sprite("spr_settings", 0, {535, 5});
     drawEquipped(canvas, state, {470, 340});
 }

@@ -6,6 +6,9 @@
 
 namespace furrow {
 
+constexpr double keyAlpha = 0.5;
+
+// All but the direction pad, whose strength depends on what it lies over.
 void drawHud(Canvas& canvas, const GameState& state);
 void drawDirectionPad(Canvas& canvas, double alpha);
 // The weekday and the day of the season, side by side.

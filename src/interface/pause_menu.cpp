@@ -37,7 +37,7 @@ std::string playTime(std::int64_t steps) {
 }
 
 Point cellCorner(int cell) {
-    return {80 + 105 * (cell % gridSide), 65 + 80 * (cell / gridSide)};
+    return {86 + 106 * (cell % gridSide), 82 + 80 * (cell / gridSide)};
 }
 
 }  // namespace
@@ -98,30 +98,36 @@ void PauseMenu::draw(Canvas& canvas) const {
     canvas.sprite("spr_menu", panel::pauseMenu, panel::corner, scaled(1, alpha));
     for (int entry = 0; entry < entries; ++entry)
         canvas.sprite("spr_icons", icon::firstMenuEntry + entry, {435, 65 + 80 * entry}, scaled(1, alpha));
-    if (menu == Page::main) canvas.sprite("spr_arrow", 0, {435, 105 + 80 * menuchoice}, scaled(1, alpha));
+    if (menu == Page::main) drawMainPage(canvas, alpha);
     if (menu == Page::items) drawItems(canvas, alpha);
     if (menu == Page::status) drawStatus(canvas, alpha);
+}
+
+void PauseMenu::drawMainPage(Canvas& canvas, double alpha) const {
+    canvas.sprite("spr_bookplate", 0, {243, 200}, scaled(1, alpha));
+    canvas.sprite("spr_arrow", 0, {426, 94 + 80 * menuchoice}, scaled(1, alpha));
 }
 
 void PauseMenu::drawItems(Canvas& canvas, double alpha) const {
     for (int cell = 0; cell < gridSide * gridSide; ++cell) {
         const auto slot = static_cast<std::size_t>(cell + invpage_ * gridSide);
+        canvas.sprite("spr_pocket", cell == invchoice_, cellCorner(cell), scaled(1, alpha));
         if (state_.inv_num[slot] <= 0) continue;
-        drawItemIcon(canvas, state_.inv_id[slot], cellCorner(cell), scaled(1, alpha));
-        canvas.text("x" + std::to_string(state_.inv_num[slot]), cellCorner(cell) + Point{80, 35},
+        drawItemIcon(canvas, state_.inv_id[slot], cellCorner(cell) - Point{2, 4}, scaled(1, alpha));
+        canvas.text("x" + std::to_string(state_.inv_num[slot]), cellCorner(cell) + Point{66, 45},
                     {.font = Font::fnt_time, .alpha = alpha});
     }
-    canvas.sprite("spr_arrow", 0, cellCorner(invchoice_) + Point{0, 20}, scaled(1, alpha));
+    canvas.sprite("spr_arrow", 0, cellCorner(invchoice_) + Point{-11, 25}, scaled(1, alpha));
 }
 
 void PauseMenu::drawStatus(Canvas& canvas, double alpha) const {
-    const TextStyle plain{.alpha = alpha};
-    canvas.text("Status", {210, 75}, plain);
-    canvas.sprite("spr_icons", icon::coin, {65, 90}, scaled(0.75, alpha));
-    canvas.text(std::to_string(state_.gold), {120, 111}, plain);
+    const TextStyle plain{.alpha = alpha}, heading{.alpha = alpha, .centred = true};
+    canvas.text("Status", {243, 75}, heading);
+    canvas.sprite("spr_icons", icon::coin, {71, 98}, scaled(0.75, alpha));
+    canvas.text(std::to_string(state_.gold), {125, 110}, plain);
     canvas.text("Year: " + std::to_string(state_.year), {300, 110}, plain);
     canvas.text("Play Time: " + playTime(state_.playtime), {85, 150}, plain);
-    canvas.text(seasonNames[state_.season], {255, 195}, {.alpha = alpha, .centred = true});
+    canvas.text(seasonNames[state_.season], {243, 195}, heading);
 
     const int rightColumn = state_.season == Fall ? 265 : 255;
     int line = 0;

@@ -23,6 +23,7 @@ private:
     void moveOnMainPage(int by);
     void moveInItems(int by);
     void select();
+    void drawMainPage(Canvas& canvas, double alpha) const;
     void drawItems(Canvas& canvas, double alpha) const;
     void drawStatus(Canvas& canvas, double alpha) const;
 

@@ -61,11 +61,18 @@ std::vector<Button> PlayScreen::buttons() const {
     return textbox ? textbox->buttons() : std::vector<Button>{};
 }
 
+// The pad shares its corner with text: it is faint over a menu, and gone where it has nothing to move.
+double PlayScreen::padAlpha() const {
+    if (textbox || pauseMenu.menu == PauseMenu::Page::status) return 0;
+    return keyAlpha * (1 - menuFade.alpha() / 2);
+}
+
 void PlayScreen::draw(Canvas& canvas) const {
     world.draw(canvas);
     canvas.beginGui();
     shopScreen.draw(canvas);
     pauseMenu.draw(canvas);
+    if (!world.state.onPC()) drawDirectionPad(canvas, padAlpha());
     drawHud(canvas, world.state);
     if (textbox) textbox->draw(canvas, pointer_);
     if (world.control.darkness > 0)

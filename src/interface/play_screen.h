@@ -28,6 +28,7 @@ private:
     void closeMenus() override;
 
     void closeBox();
+    double padAlpha() const;
 
     std::optional<Point> pointer_;
 };

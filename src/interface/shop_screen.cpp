@@ -112,9 +112,10 @@ void ShopScreen::drawQuantity(Canvas& canvas, double alpha) const {
 
     const Item* ore = findItem(terms.currency());
     const int currency = ore ? ore->icon : icon::coin;
-    canvas.sprite("spr_icons", currency, {320, 138}, scaled(0.5, alpha));
-    canvas.sprite("spr_icons", currency, {320, 168},
-                  scaled(0.5, alpha, terms.isSale() ? colours::darkGreen : colours::red));
+    canvas.sprite("spr_icons", currency, {320, 141}, scaled(0.5, alpha));
+    const Colour costTint = terms.isSale() ? colours::darkGreen : colours::red;
+    // A washed red would make gold ore pass for copper.
+    canvas.sprite("spr_icons", currency, {320, 171}, scaled(0.5, alpha, ore ? costTint : washed(costTint)));
     const TextStyle style{.font = Font::fnt_time, .alpha = alpha};
     canvas.text(std::to_string(terms.funds()), {360, 150}, style);
     canvas.text(std::to_string(cost_), {360, 180}, style);

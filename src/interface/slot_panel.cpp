@@ -14,14 +14,14 @@ void SlotPanel::draw(Canvas& canvas, bool chosen, int age) const {
     const TextStyle plain{Font::fnt_time}, centred{.font = Font::fnt_time, .centred = true};
     canvas.sprite("spr_menu", panel::plain, at,
                   scaled(0.5, 1, chosen ? washed(colours::cyan) : colours::white));
-    if (!used()) return canvas.text("No saved data", at + Point{114, 48}, centred);
+    if (!used()) return canvas.text("No saved data", at + Point{114, 52}, centred);
 
-    canvas.text(saved.name, at + Point{114, 5}, centred);
-    canvas.text("Year: " + std::to_string(saved.year), at + Point{14, 30}, plain);
-    canvas.text("Season: " + std::string(seasonNames[saved.season]), at + Point{14, 60}, plain);
-    canvas.sprite("spr_icons", icon::coin, at + Point{2, 81}, scaled(0.5));
-    canvas.text(std::to_string(saved.gold), at + Point{39, 90}, plain);
-    drawDate(canvas, saved, at + Point{133, 90}, at + Point{184, 92});
+    canvas.text(saved.name, at + Point{114, 8}, centred);
+    canvas.text("Year: " + std::to_string(saved.year), at + Point{14, 33}, plain);
+    canvas.text("Season: " + std::string(seasonNames[saved.season]), at + Point{14, 61}, plain);
+    canvas.sprite("spr_icons", icon::coin, at + Point{2, 83}, scaled(0.5));
+    canvas.text(std::to_string(saved.gold), at + Point{39, 92}, plain);
+    drawDate(canvas, saved, at + Point{131, 87}, at + Point{182, 89});
     constexpr std::array walkCycle{0, 1, 2, 1};
     canvas.sprite(saved.isBoy() ? "spr_mainboy_s" : "spr_maingirl_s",
                   walkCycle[static_cast<std::size_t>(age / 4) % walkCycle.size()], at + Point{180, 46});

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int pauseAfterText = 12;
 constexpr int emptyMeterFrame = 3;
+constexpr int textMargin = 15, marginBesidePad = 112;
 
 // Answers are laid out on the room's view, but drawn on the GUI layer, out of the night's reach.
 constexpr double viewToGui = static_cast<double>(guiSize.x) / viewSize.x;
@@ -111,19 +112,21 @@ void TextBox::draw(Canvas& canvas, std::optional<Point> pointer) const {
     const double alpha = std::clamp(percent_, 0, 100) / 100.0;
     for (const Button& button : buttons()) button.draw(canvas, pointer);
     canvas.sprite("spr_message", 0, {0, 273}, scaled(1.1, alpha));
-    canvas.text(firstCharacters(box.text, pos), {15, 304}, {.wrapWidth = guiSize.x});
+    const bool padShown = box.paydebt >= 0 && !world_.state.onPC();
+    canvas.text(firstCharacters(box.text, pos), {padShown ? marginBesidePad : textMargin, 304},
+                {.wrapWidth = guiSize.x});
     if (!box.text.empty()) drawSpeaker(canvas);
     drawItemIcon(canvas, box.temp, {480, 300}, scaled(1, alpha));
     if (active() && pos > 0 && !typing() && box.answers.empty()) {
         const int bob = static_cast<int>(world_.steps.now / 10 % 2) * 2;
         canvas.sprite("spr_more", 0, {572, 376 + bob});
     }
-    if (box.paydebt >= 0 && !world_.state.onPC()) drawDirectionPad(canvas, 1);
+    if (padShown) drawDirectionPad(canvas, 1);
 }
 
 void TextBox::drawSpeaker(Canvas& canvas) const {
     const auto kind = box.plainName ? std::nullopt : kindNamedBy(box.name);
-    canvas.text(kind ? species(*kind).name : box.name, {139, 275},
+    canvas.text(kind ? species(*kind).name : box.name, {139, 271},
                 {.colour = colours::white, .centred = true});
     if (const auto points = box.plainName ? std::nullopt : friendshipOf(world_.state, box.name))
         canvas.sprite("spr_heart", emptyMeterFrame + heartLevel(*points), {255, 276});

@@ -233,7 +233,8 @@ void TitleScreen::draw(Canvas& canvas) const {
     } else if (page_ == Page::gender) {
         Button{state_.name, {300, 60}, 1, 1, colours::cyan}.draw(canvas, std::nullopt);
     } else if (page_ == Page::slots) {
-        for (const SlotPanel& slot : slots_) slot.draw(canvas, slot.file() == filecopy_, age_);
+        for (const SlotPanel& slot : slots_)
+            slot.draw(canvas, filemod_ == SlotMode::copy && slot.file() == filecopy_, age_);
     }
     for (const Button& button : pageButtons()) button.draw(canvas, dialog ? std::nullopt : pointer_);
     if (dialog) dialog->draw(canvas, pointer_);

@@ -61,7 +61,7 @@ bool PanelFade::step() {
 }
 
 double PanelFade::alpha() const {
-    return std::min(percent_, 100) / 100.0;
+    return std::clamp(percent_, 0, 100) / 100.0;
 }
 
 }  // namespace furrow
