@@ -1,0 +1,99 @@
+// The pause menu and the read-outs.
+#include <gmock/gmock.h>
+
+#include "support/drawing.h"
+#include "support/quiet_day.h"
+
+namespace furrow {
+namespace {
+
+using testing::IsSupersetOf;
+using MenuPage = PauseMenu::Page;
+
+struct Menu : testing::Test, QuietDay {
+    PauseMenu& menu() { return play().pauseMenu; }
+    void openEntry(int entry) {
+        press(Key::Enter);
+        step(12);
+        pressTimes(Key::Down, entry);
+        press(Key::Space);
+    }
+};
+
+TEST_F(Menu, StopsTheClockTakesKeysOnceShownAndCanBeClosedHalfOpen) {
+    const int opened = state().time;
+    press(Key::Enter);
+    press(Key::Down);
+    EXPECT_EQ(menu().menuchoice, 0);
+    EXPECT_EQ(state().time, opened);
+    press(Key::Z);
+    EXPECT_FALSE(world().playerFree());
+    step(3);
+    EXPECT_TRUE(world().playerFree());
+
+    talk("Bertha");
+    press(Key::Enter);
+    EXPECT_EQ(menu().menu, MenuPage::closed);
+}
+
+TEST_F(Menu, TheCursorReachesAllThirtySlotsAndEquipsOnlyWhatIsThere) {
+    state().inv_id[29] = "Turnip";
+    state().inv_num[29] = 12;
+    openEntry(0);
+    heard();
+    for (const Key key : {Key::Left, Key::Up, Key::Space}) press(key);
+    EXPECT_EQ(heard(), "");
+    press(Key::Right);
+    pressTimes(Key::Down, 8);
+    EXPECT_FALSE(Drawing(*this).says("x12"));
+    pressTimes(Key::Down, 3);
+    EXPECT_EQ(menu().highlightedSlot(), 28);
+    pressTimes(Key::Left, 7);  // scrolls no sooner than it must
+    EXPECT_TRUE(Drawing(*this).says("x12"));
+    pressTimes(Key::Right, 12);
+    press(Key::Space);
+    EXPECT_EQ(state().equip, "Turnip");
+    EXPECT_EQ(menu().menu, MenuPage::main);
+    EXPECT_TRUE(Drawing(*this).says("x12"));
+}
+
+TEST_F(Menu, TheStatusPageShowsPlayTimeAndPaymentDayOnlyWhileThereIsDebt) {
+    openEntry(1);
+    state().playtime = (12 * 3600 + 5 * 60 + 9) * stepsPerSecond;
+    EXPECT_THAT(Drawing(*this).texts, IsSupersetOf({"Play Time: 12:05:09", "31st-Payment Day"}));
+    state().season = Winter;
+    EXPECT_THAT(Drawing(*this).texts, IsSupersetOf({"31st-Payment Day/", "        New Year's Eve"}));
+    state().debt = 0;
+    EXPECT_TRUE(Drawing(*this).says("31st-New Year's Eve"));
+    EXPECT_THAT(Drawing(*this).texts, testing::Not(testing::Contains(testing::HasSubstr("Payment"))));
+}
+
+TEST_F(Menu, QuittingAsksAndNoGoesStraightBackToTheMenu) {
+    openEntry(5);
+    press(Key::Shift);
+    read();
+    choose("No");
+    EXPECT_EQ(menu().menu, MenuPage::main);
+    EXPECT_FALSE(textbox() || world().playerFree() || game.quit());
+    press(Key::Space);
+    read();
+    choose("Yes");
+    EXPECT_TRUE(game.quit());
+}
+
+TEST(Hud, HeartsFollowEnergyAndSickness) {
+    const std::tuple<double, int, std::vector<int>> cases[]{{110, 0, {0, 0, 0, 0, 0, 1}},
+                                                            {100, 9, {0, 0, 0, 0, 0, 2}},
+                                                            {10.5, 0, {0, 2, 2, 2, 2, 2}},
+                                                            {45, 10, {9, 9, 10, 2, 2, 2}},
+                                                            {-4, 0, {2, 2, 2, 2, 2, 2}}};
+    QuietDay day;
+    for (const auto& [energy, sickness, frames] : cases) {
+        day.state().energy = energy;
+        day.state().sickness = sickness;
+        EXPECT_EQ(Drawing(day).framesOf("spr_heart"), frames) << energy;
+    }
+}
+
+}  // namespace
+}  // namespace furrow

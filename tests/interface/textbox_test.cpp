@@ -1,0 +1,167 @@
+// The text box, its answers and the payment button.
+#include <gmock/gmock.h>
+
+#include "support/drawing.h"
+#include "support/quiet_day.h"
+
+namespace furrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int hudHearts = 6;
+
+struct TextBoxTest : testing::Test, QuietDay {
+    void ask(int sub, int page) {
+        world().openBox(BoxRequest::branch(sub, page));
+        read();
+    }
+    std::vector<int> buttonRows() {
+        std::vector<int> rows;
+        for (const Button& button : game.screen().buttons()) rows.push_back(button.centre.y);
+        return rows;
+    }
+};
+
+TEST_F(TextBoxTest, FadesInTypesACharacterAStepAndFadesOutWhileTheClockStands) {
+    const int opened = state().time;
+    world().openBox(BoxRequest::notice("Zoë got Honey!", "Honey"));
+    click(blankSpot);  // too early to count
+    step(11);
+    EXPECT_FALSE(Drawing(*this).says("Z"));
+    EXPECT_THAT(Drawing(*this).framesOf("spr_icons"), ElementsAre(74));
+    step(3);
+    EXPECT_TRUE(Drawing(*this).says("Zoë"));
+
+    press(Key::X);
+    EXPECT_TRUE(Drawing(*this).says("Zoë got Honey!"));
+    press(Key::Space);
+    step(11);
+    EXPECT_FALSE(world().playerFree());
+    EXPECT_EQ(state().time, opened);
+    step();
+    EXPECT_TRUE(world().playerFree());
+}
+
+TEST_F(TextBoxTest, ABoxThatNobodyAnswersFreesThePlayer) {
+    for (const BoxRequest& request : {BoxRequest::branch(404), BoxRequest::talk("Cow7", false)}) {
+        world().openBox(request);
+        EXPECT_THAT(read(), IsEmpty());
+        EXPECT_TRUE(world().playerFree());
+    }
+}
+
+TEST_F(TextBoxTest, ThePlateShowsAMeterOnlyForCandidatesAndTheFarmsAnimals) {
+    state().FP[Kyle] = 80000;
+    state().FP[Lenna] = 14999;
+    state().FP_cow[2] = 15000;
+    struct Case {
+        const char *player, *speaker, *plate;
+        std::optional<int> meter;
+    };
+    for (const auto& [player, speaker, plate, meter] :
+         {Case{"", "Kyle", "Kyle", 8}, Case{"", "Lenna", "Lenna", 3}, Case{"", "Cow2", "Cow", 4},
+          Case{"", "Bertha", "Bertha"}, Case{"", "Cow9", "Cow"}, Case{"", "Sheep", "Sheep"},
+          Case{"Kyle", "{name}", "Kyle"}, Case{"Cowan", "{name}", "Cowan"},
+          Case{"Cow2", "{name}'s Cow", "Cow2's Cow"}}) {
+        SCOPED_TRACE(plate);
+        state().name = player;
+        openBox(sub::notice);
+        say(speaker, "...").show(textbox()->box, world());
+        const Drawing drawing(*this);
+        const std::vector<int> hearts = drawing.framesOf("spr_heart");
+        EXPECT_TRUE(drawing.says(plate));
+        EXPECT_EQ(hearts.size() > hudHearts ? std::optional(hearts.back()) : std::nullopt, meter);
+    }
+}
+
+TEST_F(TextBoxTest, AQuestionWaitsToBeTypedOutAndThenTakesNothingButAnAnswer) {
+    state().FP[Lenna] = 400;
+    world().openBox(BoxRequest::branch(28, 4));
+    step(15);
+    choose("You really did act like her.");
+    ASSERT_EQ(heard(), "");
+    read();
+    click(blankSpot);
+    press(Key::Space);
+    EXPECT_EQ(std::tie(textbox()->box.sub, textbox()->box.textnum), std::tuple(28, 4));
+
+    choose("You really did act like her.");
+    EXPECT_EQ(heard(), "snd_cursor");
+    EXPECT_EQ(std::tie(textbox()->box.sub, textbox()->box.textnum), std::tuple(29, 1));
+    EXPECT_EQ(state().FP[Lenna], 0);
+    EXPECT_THAT(buttonLabels(), IsEmpty());
+}
+
+TEST_F(TextBoxTest, AnAnswerKeepsItsPlaceWhenTheOneAboveIsGone) {
+    ask(106, 0);
+    EXPECT_THAT(buttonRows(), ElementsAre(100, 200));
+    ask(442, 3);
+    EXPECT_THAT(buttonRows(), ElementsAre(162));
+    state().debt = 0;
+    ask(106, 0);
+    EXPECT_THAT(buttonRows(), ElementsAre(200));
+}
+
+TEST_F(TextBoxTest, TheBedWarnsOfTheNightThatIsNotSavedAndOnlyYesEndsTheDay) {
+    state().day = 30;
+    openBox(sub::bedPrompt);
+    EXPECT_THAT(read(), ElementsAre(HasSubstr("NOT save")));
+    choose("No");
+    step(12);
+    EXPECT_TRUE(world().playerFree());
+
+    state().debt = 0;
+    openBox(sub::bedPrompt);
+    EXPECT_THAT(read(), ElementsAre(HasSubstr("automatically be saved")));
+    choose("Yes");
+    step(58);
+    EXPECT_EQ(std::tie(state().day, state().freeze), std::tuple(30, Gate::held));
+    step();
+    EXPECT_EQ(state().day, 31);
+}
+
+TEST_F(TextBoxTest, ThePaymentMovesByThousandsBetweenTheMinimumAndWhatIsHeldOrOwed) {
+    struct Case {
+        DebtPhase phase;
+        double debt;
+        int gold;
+        std::string keys;
+        std::vector<int> amounts;  // at first, and after each key
+        double debtLeft;
+    };
+    const Case cases[]{
+        {DebtPhase::beforeFirstPayment,
+         500000,
+         11500,
+         "<>>><<",
+         {10000, 10000, 11000, 11500, 11500, 11000, 10000},
+         490000},
+        {DebtPhase::normal, 7000, 90000, "><", {7000, 7000, 7000}, 0},
+        {DebtPhase::friendReduction, 31000, 90000, "><>", {20000, 20667, 20000, 20667}, 0},
+        {DebtPhase::friendReduction, 90000, 20001, ">", {20000, 20001}, 59998.5},
+        {DebtPhase::partnerReduction, 90000, 90000, "<>", {20000, 20000, 21000}, 48000},
+    };
+    for (const auto& [phase, debt, gold, keys, amounts, debtLeft] : cases) {
+        SCOPED_TRACE(keys);
+        state().setDebtPhase(phase);
+        state().debt = debt;
+        state().gold = gold;
+        phase == DebtPhase::beforeFirstPayment ? ask(442, 3) : ask(446, 21);
+        EXPECT_EQ(textbox()->box.paydebt, amounts[0]);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            heard();
+            press(keys[i] == '<' ? Key::Left : Key::Right);
+            EXPECT_EQ(textbox()->box.paydebt, amounts[i + 1]);
+            EXPECT_EQ(heard().empty(), amounts[i] == amounts[i + 1]);
+        }
+        choose("Pay " + std::to_string(amounts.back()) + " gold.");
+        EXPECT_EQ(state().gold, gold - amounts.back());
+        EXPECT_EQ(state().debt, debtLeft);
+    }
+}
+
+}  // namespace
+}  // namespace furrow

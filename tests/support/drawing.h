@@ -1,0 +1,42 @@
+// What one frame of the game draws, as lists that a test can search.
+#pragma once
+
+#include <algorithm>
+
+#include "driver/driver.h"
+
+namespace furrow {
+
+class Drawing : private Canvas {
+public:
+    struct Sprite {
+        std::string name;
+        int frame;
+    };
+
+    explicit Drawing(const Driver& driver) { driver.game.draw(*this); }
+
+    bool says(std::string_view words) const { return std::ranges::count(texts, words) > 0; }
+    std::vector<int> framesOf(std::string_view name) const {
+        std::vector<int> frames;
+        for (const Sprite& each : sprites)
+            if (each.name == name) frames.push_back(each.frame);
+        return frames;
+    }
+
+    std::vector<std::string> texts;
+    std::vector<Sprite> sprites;
+
+private:
+    void beginRoom(std::string_view, Point) override {}
+    void darken(double, std::span<const Light>) override {}
+    void beginGui() override {}
+    void sprite(std::string_view name, int frame, Point, const SpriteStyle&) override {
+        sprites.push_back({std::string(name), frame});
+    }
+    void text(std::string_view words, Point, const TextStyle&) override { texts.emplace_back(words); }
+    int textWidth(std::string_view, Font) override { return 0; }
+    void fill(Rect, Colour, double) override {}
+};
+
+}  // namespace furrow
