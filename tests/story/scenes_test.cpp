@@ -69,6 +69,35 @@ TEST_P(Story, PlaysToItsEndAndShowsEveryPage) {
     }
 }
 
+// A scene's spots are chosen on the bare map, but the player's crops and a double bed add to its walls.
+void expectNobodyOnACropOrTheBed(Driver& driver) {
+    const World& world = driver.world();
+    const auto expectClear = [&](const Figure& figure) {
+        const Point cell = cellOf(figure.position + halfTile);
+        EXPECT_FALSE(world.walls.blocked(cell) && !bakedLayouts()[world.room].walls.blocked(cell))
+            << "in branch " << driver.textbox()->box.sub;
+    };
+    if (world.player) expectClear(*world.player);
+    std::ranges::for_each(world.walkers, expectClear);
+}
+
+TEST_P(Story, PlaysOnAnOldFarmOnEachOfItsDays) {
+    for (int number = scene::opening + 1; number < scene::count; ++number) {
+        if (starOf(number) != GetParam()) continue;
+        SCOPED_TRACE("scene " + std::to_string(number));
+        int endings = 0;
+        const auto onPage = [](Driver& driver, bool first) {
+            if (first) expectNobodyOnACropOrTheBed(driver);
+        };
+        const auto onEnd = [&](Driver& driver) {
+            expectSoundEnding(driver, number);
+            ++endings;
+        };
+        EXPECT_NO_THROW(rehearseOnAnOldFarm(number, {onPage, onEnd}));
+        EXPECT_GT(endings, 0);
+    }
+}
+
 std::vector<std::optional<Villager>> stars() {
     std::vector<std::optional<Villager>> all(candidates.begin(), candidates.end());
     all.emplace_back();

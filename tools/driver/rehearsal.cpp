@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/animals.h"
+#include "game/crops.h"
 #include "game/inventory.h"
 #include "scenes/director.h"
 
@@ -9,6 +11,8 @@ namespace furrow {
 namespace {
 
 constexpr int lastHeartEvent = scene::heartEvent(Rick, Heart::secondMarried);
+// Days into Spring or Winter at which seven pass with no festival and no caller.
+constexpr int quietWeek = 19;
 
 bool isHeartEvent(int number) {
     return number >= 1 && number <= lastHeartEvent;
@@ -74,6 +78,25 @@ std::vector<GameState> castings(int number) {
     return states;
 }
 
+// Years on: plants on every tile of the field, one animal of each kind left, and a spouse, and so a double
+// bed, wherever the scene allows of one.
+GameState oldFarmFor(int number) {
+    GameState state = castings(number).front();
+    const Crop& crop = allCrops().front();
+    state.crop_plant.fill(std::string(crop.name));
+    state.crop_growth.fill(crop.stageFrom[ripeStage]);
+    for (const AnimalKind kind : animalKinds)
+        for (std::size_t slot = 1; slot < species(kind).slots; ++slot)
+            if (int& life = animal(state, {kind, slot}).life; life > 0) life = emptySlot;
+
+    const std::optional<Villager> star = starOf(number);
+    if (!isHeartEvent(number))
+        state.Relation[star.value_or(Rick)] = Relation::married;
+    else if (number < scene::heartEvent(*star, Heart::confession))
+        state.Relation[star == Rick ? Lenna : Rick] = Relation::married;
+    return state;
+}
+
 struct Start {
     GameState state;
     RoomId room;
@@ -85,23 +108,26 @@ void begin(Driver& driver, const Start& start) {
     driver.enter(start.room, bakedLayouts().entrance(start.room));
 }
 
-// Tries the days of the year, at each hour, in the rooms where the scene has a trigger.
-Start findStart(int number, GameState state) {
+// Tries one day of the year, at each hour, in the rooms where the scene has a trigger.
+std::optional<Start> startOn(int dayOfYear, int number, GameState state) {
     Driver driver;
-    const int firstDay = isHeartEvent(number) ? 19 : 0;
-    for (int days = firstDay; days < 4 * daysInSeason; ++days) {
-        state.season = static_cast<Season>(days / daysInSeason);
-        state.day = days % daysInSeason + 1;
-        state.dayofweek = static_cast<Weekday>(days % daysInWeek);
-        for (const int hour : {6, 8, 10, 12, 14, 16, 18, 20, 22}) {
-            state.time = clockTime(hour);
-            for (const Opening& opening : scenes().scene(number).openings()) {
-                if (opening.kind != Opening::Kind::trigger) continue;
-                begin(driver, {state, opening.room});
-                if (driver.state().activeEvent == number) return {state, opening.room};
-            }
+    state.season = static_cast<Season>(dayOfYear / daysInSeason);
+    state.day = dayOfYear % daysInSeason + 1;
+    state.dayofweek = static_cast<Weekday>(dayOfYear % daysInWeek);
+    for (const int hour : {6, 8, 10, 12, 14, 16, 18, 20, 22}) {
+        state.time = clockTime(hour);
+        for (const Opening& opening : scenes().scene(number).openings()) {
+            if (opening.kind != Opening::Kind::trigger) continue;
+            begin(driver, {state, opening.room});
+            if (driver.state().activeEvent == number) return Start{state, opening.room};
         }
     }
+    return std::nullopt;
+}
+
+Start findStart(int number, const GameState& state) {
+    for (int day = isHeartEvent(number) ? quietWeek : 0; day < 4 * daysInSeason; ++day)
+        if (const auto start = startOn(day, number, state)) return *start;
     throw std::runtime_error("scene " + std::to_string(number) + " never starts");
 }
 
@@ -150,6 +176,12 @@ private:
     const Audience& audience_;
 };
 
+void playEveryAnswer(const Start& start, const Audience& audience) {
+    std::vector<std::vector<std::size_t>> plans{{}};
+    for (std::size_t i = 0; i < plans.size(); ++i)
+        for (auto& plan : Performance(start, audience).play(plans[i])) plans.push_back(std::move(plan));
+}
+
 }  // namespace
 
 std::optional<Villager> starOf(int number) {
@@ -161,12 +193,15 @@ std::optional<Villager> starOf(int number) {
 }
 
 void rehearse(int number, const Audience& audience) {
-    for (const GameState& state : castings(number)) {
-        const Start start = findStart(number, state);
-        std::vector<std::vector<std::size_t>> plans{{}};
-        for (std::size_t i = 0; i < plans.size(); ++i)
-            for (auto& plan : Performance(start, audience).play(plans[i])) plans.push_back(std::move(plan));
-    }
+    for (const GameState& state : castings(number)) playEveryAnswer(findStart(number, state), audience);
+}
+
+void rehearseOnAnOldFarm(int number, const Audience& audience) {
+    const GameState state = oldFarmFor(number);
+    if (!isHeartEvent(number)) return playEveryAnswer(findStart(number, state), audience);
+    for (int weekday = 0; weekday < daysInWeek; ++weekday)
+        if (const auto start = startOn(Winter * daysInSeason + quietWeek + weekday, number, state))
+            playEveryAnswer(*start, audience);
 }
 
 }  // namespace furrow

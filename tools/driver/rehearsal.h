@@ -14,6 +14,9 @@ struct Audience {
 
 // Throws std::runtime_error when the scene never starts or comes to a standstill.
 void rehearse(int scene, const Audience& audience);
+// The same with the field grown over, the pens nearly empty and the player married where the scene allows.
+// A heart event is played in Winter, on each of its weekdays.
+void rehearseOnAnOldFarm(int scene, const Audience& audience);
 
 // Whose heart event, date or countdown the scene is.
 std::optional<Villager> starOf(int scene);
