@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scenes/places.h"
+
 namespace furrow {
 namespace {
 
@@ -17,7 +19,8 @@ struct Spot {
 };
 
 struct Routine {
-    Spot home, counter;
+    Spot home;
+    Shop shop;
     std::vector<Spot> haunts;  // one to a room
     std::array<std::array<RoomId, slotHours.size() - 1>, daysInWeek> week;
 };
@@ -29,7 +32,7 @@ const std::array<Routine, villagers.size()> routines{{
     //       08:00          10:00          13:00          16:00          19:00
     {   // Lenna
         .home = {rm_itemshop, {96, 320}},
-        .counter = {rm_itemshop, {352, 192}},
+        .shop = itemShop,
         .haunts = {{rm_farm, {416, 288}}, {rm_festival, {320, 256}}, {rm_forest, {2368, 480}},
                    {rm_restaurant, {96, 256}}, {rm_shipping, {416, 288}}, {rm_village1, {736, 640}},
                    {rm_village2, {736, 352}}},
@@ -45,7 +48,7 @@ const std::array<Routine, villagers.size()> routines{{
     },
     {   // Vanessa
         .home = {rm_blacksmith, {608, 160}},
-        .counter = {rm_blacksmith, {160, 224}},
+        .shop = smithy,
         .haunts = {{rm_farm, {416, 288}}, {rm_festival, {192, 576}}, {rm_forest, {2304, 992}},
                    {rm_house3, {256, 352}}, {rm_restaurant, {96, 256}}, {rm_shipping, {416, 288}},
                    {rm_village1, {896, 480}}, {rm_village2, {864, 736}}},
@@ -91,7 +94,7 @@ const std::array<Routine, villagers.size()> routines{{
     },
     {   // Rachel
         .home = {rm_shipping, {288, 256}},
-        .counter = {rm_shipping, {352, 160}},
+        .shop = shippingFacility,
         .haunts = {{rm_farm, {416, 288}}, {rm_festival, {384, 448}}, {rm_forest, {128, 576}},
                    {rm_house1, {256, 320}}, {rm_house5, {256, 256}}, {rm_library, {160, 128}},
                    {rm_restaurant, {96, 256}}, {rm_village1, {1088, 704}}, {rm_village2, {384, 320}}},
@@ -107,7 +110,7 @@ const std::array<Routine, villagers.size()> routines{{
     },
     {   // Jacob
         .home = {rm_itemshop, {480, 192}},
-        .counter = {rm_itemshop, {352, 192}},
+        .shop = itemShop,
         .haunts = {{rm_farm, {416, 288}}, {rm_festival, {672, 512}}, {rm_forest, {416, 1120}},
                    {rm_house2, {416, 192}}, {rm_house5, {256, 256}}, {rm_restaurant, {96, 256}},
                    {rm_village1, {1088, 352}}, {rm_village2, {672, 640}}},
@@ -123,7 +126,7 @@ const std::array<Routine, villagers.size()> routines{{
     },
     {   // Malcolm
         .home = {rm_beach, {160, 160}},
-        .counter = {rm_beach, {352, 224}},
+        .shop = beachShop,
         .haunts = {{rm_farm, {416, 288}}, {rm_festival, {480, 544}}, {rm_forest, {1792, 1056}},
                    {rm_restaurant, {96, 256}}, {rm_village1, {672, 448}}, {rm_village2, {480, 704}}},
         .week = {{
@@ -153,7 +156,7 @@ const std::array<Routine, villagers.size()> routines{{
     },
     {   // Daniel
         .home = {rm_animalshop, {384, 320}},
-        .counter = {rm_animalshop, {288, 160}},
+        .shop = animalStore,
         .haunts = {{rm_blacksmith, {256, 224}}, {rm_farm, {416, 288}}, {rm_festival, {160, 128}},
                    {rm_forest, {1184, 448}}, {rm_house2, {416, 192}}, {rm_library, {576, 224}},
                    {rm_restaurant, {96, 256}}, {rm_village1, {352, 800}}, {rm_village2, {352, 192}}},
@@ -169,7 +172,7 @@ const std::array<Routine, villagers.size()> routines{{
     },
     {   // Rick
         .home = {rm_house4, {512, 160}},
-        .counter = {rm_restaurant, {288, 256}},
+        .shop = restaurant,
         .haunts = {{rm_festival, {192, 384}}, {rm_forest, {512, 160}}, {rm_village1, {992, 832}},
                    {rm_village2, {128, 704}}},
         .week = {{
@@ -184,7 +187,7 @@ const std::array<Routine, villagers.size()> routines{{
     },
     {   // Bertha
         .home = {rm_house1, {288, 224}},
-        .counter = {rm_library, {448, 224}},
+        .shop = library,
         .haunts = {{rm_festival, {544, 320}}, {rm_forest, {2048, 576}}, {rm_restaurant, {96, 256}},
                    {rm_village1, {960, 1024}}, {rm_village2, {224, 768}}},
         .week = {{
@@ -227,7 +230,7 @@ const std::array<Routine, villagers.size()> routines{{
     },
     {   // Jones
         .home = {rm_shipping, {128, 320}},
-        .counter = {rm_shipping, {352, 160}},
+        .shop = shippingFacility,
         .haunts = {{rm_festival, {544, 448}}, {rm_forest, {1568, 1152}}, {rm_house1, {320, 224}},
                    {rm_restaurant, {96, 256}}, {rm_village1, {512, 896}}, {rm_village2, {608, 800}}},
         .week = {{
@@ -257,7 +260,7 @@ const std::array<Routine, villagers.size()> routines{{
     },
     {   // Charlie
         .home = {rm_clothing, {64, 128}},
-        .counter = {rm_clothing, {416, 160}},
+        .shop = clothingStore,
         .haunts = {{rm_festival, {640, 224}}, {rm_forest, {1248, 1152}}, {rm_house3, {256, 352}},
                    {rm_itemshop, {608, 320}}, {rm_restaurant, {96, 352}}, {rm_village1, {416, 960}},
                    {rm_village2, {896, 416}}},
@@ -295,7 +298,7 @@ std::optional<Whereabouts> whereabouts(const GameState& state, Villager villager
     const auto slot =
         static_cast<std::size_t>(std::ranges::upper_bound(slotHours, hour) - slotHours.begin() - 1);
     const RoomId room = routine.week[state.dayofweek][slot];
-    Spot spot = room == atWork ? routine.counter : spotIn(routine, room);
+    Spot spot = room == atWork ? Spot{routine.shop.room, routine.shop.counter} : spotIn(routine, room);
     if (spot.room == away) return std::nullopt;
     // On Fridays Kurtis stands a tile further up the square.
     if (villager == Kurtis && room == rm_festival && state.dayofweek == Friday) spot.at.y -= tileSize;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "world/cues.h"
-#include "world/world.h"
 
 namespace furrow {
 
@@ -14,11 +13,11 @@ struct Spot {
 using Crowd = std::array<Spot, villagers.size()>;
 
 // Takes the place of whoever was in the room.
-inline Cue gather(const Crowd& crowd, Hold hold) {
-    return [=](World& world) {
-        world.walkers.clear();
-        for (const Spot& spot : crowd) world.addWalker(villagerNames[spot.who], spot.at, spot.facing, hold);
-    };
+inline Cue gather(const Crowd& crowd, Hold how) {
+    Cues cues{dismiss(AllWalkers)};
+    for (const Spot& spot : crowd) cues.push_back(spawn(spot.who, spot.at, spot.facing));
+    cues.push_back(hold(AllWalkers, how));
+    return all(cues);
 }
 
 }  // namespace furrow

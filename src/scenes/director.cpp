@@ -101,8 +101,4 @@ void direct(World& world) {
     if (const auto found = steps.find(step); found != steps.end()) found->second(world);
 }
 
-Cue endOnTheFarm() {
-    return all({endScene(), arriveAt({256, 576}, South), fadeTo(rm_farm)});
-}
-
 }  // namespace furrow

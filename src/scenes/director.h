@@ -67,7 +67,4 @@ const SceneBook& scenes();
 // Runs the next step of the running scene.
 void direct(World& world);
 
-// Ends a scene with the player in front of the farmhouse.
-Cue endOnTheFarm();
-
 }  // namespace furrow

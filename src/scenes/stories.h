@@ -1,7 +1,7 @@
 // The scenes, one story to a file.
 #pragma once
 
-#include "scenes/director.h"
+#include "scenes/staging.h"
 
 namespace furrow {
 

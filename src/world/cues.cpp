@@ -65,10 +65,10 @@ Cue dismiss(Who who) {
     };
 }
 
-Cue hold(Who who) {
+Cue hold(Who who, Hold how) {
     return [=](World& world) {
         for (Walker& walker : world.walkers)
-            if (isMeant(who, walker)) walker.freeze = Hold::held;
+            if (isMeant(who, walker)) walker.freeze = how;
     };
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/rooms.h"
 #include "world/conditions.h"
+#include "world/walker.h"
 
 namespace furrow {
 
@@ -41,8 +42,8 @@ Cue spawn(Who who, Point at, std::optional<Direction> facing = {});
 Cue place(Who who, Point at, std::optional<Direction> facing = {});
 Cue face(Who who, Direction direction);
 Cue dismiss(Who who);
-// Stops free walkers from wandering and turning.
-Cue hold(Who who);
+// Stops free walkers from wandering and turning, or lets them go.
+Cue hold(Who who, Hold how = Hold::held);
 
 // Walks go around walls, and around whoever has been blocked since the scene entered this room.
 Cue block(Who who);

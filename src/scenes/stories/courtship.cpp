@@ -59,8 +59,8 @@ void addConfession(Scene& s, Villager candidate) {
     const int firstText = courtships[candidate].confessionText;
     constexpr Point beforeThePlayer{176, 208};
     s.startsIn(rm_farm, !hasPartner() && hours(6, 22) && canAfford(datingRingCost), {place(ThePlayer, {160, 160}, North)});
-    s.step(0, {spawn(candidate, {448, 0}), walk(candidate, beforeThePlayer)});
-    s.step(1, {face(ThePlayer, South), face(candidate, North), text(firstText)});
+    s.step(0, {walkIn(candidate, farmGate, beforeThePlayer)});
+    s.step(1, {faceEachOther(candidate), text(firstText)});
     // Kaitlyn loses her nerve once, and comes back.
     if (candidate == Kaitlyn) {
         s.step(2, {walk(Kaitlyn, {240, 240})});
@@ -71,42 +71,37 @@ void addConfession(Scene& s, Villager candidate) {
     s.step(candidate == Kaitlyn ? 6 : 2, {setStage(candidate, confessed), endOnTheFarm()});
 }
 
-Cue weddingParty(Villager candidate) {
-    return [=](World& world) {
-        std::size_t seat = 0;
-        for (const Villager guest : guestLists[candidate]) {
-            const Point at{seatColumns[seat % seatColumns.size()], firstSeatRow + (seat < seatColumns.size() ? 0 : tileSize)};
-            world.addWalker(villagerNames[guest], at, North, Hold::free);
-            ++seat;
-        }
-        world.decorateForWedding();
-    };
+Cue weddingGuests(Villager candidate) {
+    Cues guests;
+    for (std::size_t seat = 0; const Villager guest : guestLists[candidate]) {
+        const Point at{seatColumns[seat % seatColumns.size()], firstSeatRow + (seat < seatColumns.size() ? 0 : tileSize)};
+        guests.push_back(spawn(guest, at, North));
+        ++seat;
+    }
+    guests.push_back(hold(AllWalkers, Hold::free));
+    return all(guests);
 }
 
 void addProposal(Scene& s, Villager candidate) {
     const auto [room, playerSpot, candidateSpot] = courtships[candidate].place;
-    const bool playerIsWest = playerSpot.x < candidateSpot.x;
-    const Cue faceEachOther = all({face(ThePlayer, playerIsWest ? East : West), face(candidate, playerIsWest ? West : East)});
     const int replies = proposalReplies[candidate], invitation = replies - 2, question = replies - 1, vows = replies + 1;
     const Condition outOfDebt = stateIs([](const GameState& state) { return state.debt <= 0; });
 
-    s.startsIn(rm_farm, hours(6, 16) && canAfford(weddingRingCost) && outOfDebt, {place(ThePlayer, {224, 608}, North)});
-    s.step(0, {spawn(candidate, {288, 320}), walk(candidate, {272, 624})});
-    s.step(1, {face(ThePlayer, East), face(candidate, West), text(invitation)});
+    startsWithACaller(s, hours(6, 16) && canAfford(weddingRingCost) && outOfDebt, candidate, text(invitation));
     if (room == rm_farm) {
         s.step(2, {walk(ThePlayer, playerSpot + halfTile).after(8), walk(candidate, candidateSpot + halfTile)});
     } else {
         s.step(2, {setStage(candidate, atTheProposalPlace), fadeTo(room)});
-        s.resumesIn(room, atTheProposalPlace, 3, {place(ThePlayer, playerSpot), spawn(candidate, candidateSpot), faceEachOther});
+        s.resumesIn(room, atTheProposalPlace, 3, {place(ThePlayer, playerSpot), spawn(candidate, candidateSpot), faceEachOther(candidate)});
     }
-    s.step(3, {faceEachOther, text(question)});
+    s.step(3, {faceEachOther(candidate), text(question)});
     s.step(scene::weddingStep, {fadeTo(rm_festival)});
 
-    s.resumesIn(rm_festival, weddingPending, 5, {place(ThePlayer, {480, 448}, West), weddingParty(candidate),
-        spawn(Jennifer, {464, 416}, South), spawn(candidate, {448, 448}, East), music(Music::love)});
+    s.resumesIn(rm_festival, weddingPending, 5,
+                {&World::decorateForWedding, weddingGuests(candidate), place(ThePlayer, {480, 448}, West),
+                 spawn(Jennifer, {464, 416}, South), spawn(candidate, {448, 448}, East), music(Music::love)});
     s.step(5, {text(vows)});
-    const Cue endAtTheMansion = all({endScene(), arriveAt({352, 320}, South), fadeTo(rm_private)});
-    s.step(scene::proposalEndStep, {setStage(candidate, proposed), candidate == Kaitlyn ? endAtTheMansion : endOnTheFarm()});
+    s.step(scene::proposalEndStep, {setStage(candidate, proposed), candidate == Kaitlyn ? endAtTheMansion() : endOnTheFarm()});
 }
 
 }  // namespace

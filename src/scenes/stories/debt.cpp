@@ -13,9 +13,7 @@ Cue endPaid() {
 
 void kaitlynCalls(Scene& s, const Condition& due, const Cue& demand) {
     const Condition daybreak = stateIs([](const GameState& state) { return state.day == paymentDay && state.time == 0; });
-    s.startsIn(rm_farm, due && daybreak, {place(ThePlayer, {224, 608}, North)});
-    s.step(0, {spawn(Kaitlyn, {288, 320}), walk(Kaitlyn, {272, 624})});
-    s.step(1, {face(ThePlayer, East), face(Kaitlyn, West), demand});
+    startsWithACaller(s, due && daybreak, Kaitlyn, demand);
 }
 
 void firstPayment(Scene& s) {

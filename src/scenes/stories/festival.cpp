@@ -2,6 +2,7 @@
 #include "game/podium.h"
 #include "scenes/crowd.h"
 #include "scenes/stories.h"
+#include "world/world.h"
 
 namespace furrow {
 namespace {
@@ -45,17 +46,6 @@ constexpr std::array<Festival, 5> festivals{{
     {scene::sheepCeremony, Contest::sheep, Daniel, 470, animalJudged},
 }};
 
-Cue judgeStandsStill(Villager judge) {
-    return [=](World& world) {
-        for (Walker& walker : world.walkers)
-            if (walker.name == villagerNames[judge]) walker.freeze = Hold::crowd;
-    };
-}
-
-void releaseTheCrowd(World& world) {
-    for (Walker& walker : world.walkers) walker.freeze = Hold::free;
-}
-
 void judgeThePlayer(World& world) {
     world.state.festival_points = contestScore(world.state);
     drawPodium(world.state, world.context.random);
@@ -64,18 +54,19 @@ void judgeThePlayer(World& world) {
 
 void addFestival(Scene& s, const Festival& festival) {
     const bool byTheSea = festival.contest == Contest::fishing;
+    const RoomId room = byTheSea ? rm_farm : rm_festival;
     const Point beforeTheJudge = (byTheSea ? judgeOnTheShore : judgeInTheSquare) + Point{0, tileSize};
     const Condition today = stateIs([=](const GameState& state) { return contestOn(state.date()) == festival.contest; });
     const Condition entered = stateIs([=](const GameState& state) { return state.festival_occur >= 0 && state.festival_occur < festival.over; });
 
-    s.opens({Opening::Kind::trigger, byTheSea ? rm_farm : rm_festival, today && hours(festivalOpens, festivalCloses), all({
+    s.opens({Opening::Kind::trigger, room, today && hours(festivalOpens, festivalCloses), all({
         byTheSea ? gather(anglers, Hold::crowd) : gather(inTheSquare(festival.judge), Hold::free),
-        judgeStandsStill(festival.judge),
+        hold(festival.judge, Hold::crowd),
         when(entered, all({s.begin(1), place(ThePlayer, beforeTheJudge, North), setTime(clockTime(festivalJudged))}),
-             when(hours(festivalJudged, festivalCloses), releaseTheCrowd)),
+             when(hours(festivalJudged, festivalCloses), hold(AllWalkers, Hold::free))),
     })});
     s.step(1, {judgeThePlayer, text(festival.results)});
-    s.step(2, {change([=](GameState& state) { state.festival_occur = festival.over; }), endScene(), arriveAt(beforeTheJudge, North), reload()});
+    s.step(2, {change([=](GameState& state) { state.festival_occur = festival.over; }), endAt(room, beforeTheJudge, North)});
 }
 
 }  // namespace

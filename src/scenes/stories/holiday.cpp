@@ -44,18 +44,18 @@ constexpr std::array<Outing, candidates.size()> outings{{
 void addDate(Scene& s, Villager partner) {
     const Outing& outing = outings[partner];
     s.startsIn(outing.room, on(couplesDay) && hours(16, 22) && partnerIs(partner) && invitationAccepted(),
-               {place(ThePlayer, outing.player, outing.playerFacing), spawn(partner, outing.partner, outing.partnerFacing), music(Music::love)});
+               {place(ThePlayer, outing.player, outing.playerFacing), spawn(partner, outing.partner, outing.partnerFacing),
+                music(Music::love)});
     s.step(0, {text(outing.text)});
 
     // Jennifer has views on fishing as a date, and Charlie has to take her away.
     if (partner == Malcolm) {
-        s.step(1, {spawn(Charlie, {416, 960}), walk(Charlie, {432, 1168}), spawn(Jennifer, {448, 960}), walk(Jennifer, {464, 1168})});
+        s.step(1, {walkIn(Charlie, {416, 960}, {432, 1168}), walkIn(Jennifer, {448, 960}, {464, 1168})});
         s.step(2, {viewAt({256, 1100}), text(464)});
         s.step(3, {walk(Charlie, {432, 1104}), walk(Jennifer, {464, 1104})});
         s.step(4, {viewAt({256, 1136}), text(465)});
     }
-    const Cue endAtTheMansion = all({endScene(), arriveAt({352, 320}, South), fadeTo(rm_private)});
-    s.step(partner == Malcolm ? 5 : 1, {eveningSpentWith(partner), when(relationIs(Kaitlyn, Relation::married), endAtTheMansion, endOnTheFarm())});
+    s.step(partner == Malcolm ? 5 : 1, {eveningSpentWith(partner), when(relationIs(Kaitlyn, Relation::married), endAtTheMansion(), endOnTheFarm())});
 }
 
 constexpr Crowd revellers{{

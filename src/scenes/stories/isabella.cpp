@@ -4,17 +4,7 @@
 namespace furrow {
 namespace {
 
-constexpr const char* cat = "Cat";
 constexpr Point insideHerDoor{288, 352};
-
-Cue bothFace(Direction way) {
-    return all({face(ThePlayer, way), face(Isabella, way)});
-}
-
-// She leads, and the player sets off a moment later.
-Cue followHer(Point playerGoal, Point herGoal) {
-    return all({walk(ThePlayer, playerGoal).after(8), walk(Isabella, herGoal)});
-}
 
 // Tea at her house.
 void firstFriendship(Scene& s) {
@@ -24,46 +14,47 @@ void firstFriendship(Scene& s) {
 
     s.resumesIn(rm_house5, 0.1_stage, 2, {place(ThePlayer, {128, 160}, East), spawn(Isabella, {160, 160}, West)});
     s.step(2, {text(159)});
-    s.step(3, {setStage(Isabella, 1_stage), endScene(), reload()});
+    s.step(3, {setStage(Isabella, 1_stage), endHere()});
 }
 
 // A walk through the forest: the stump, her house, the hidden clearing.
 void secondFriendship(Scene& s) {
     s.startsIn(rm_farm, hours(8, 18), {place(ThePlayer, {992, 192}, North), music(Music::tender)});
-    s.step(0, {spawn(Isabella, {544, 192}), walk(Isabella, {1008, 240})});
-    s.step(1, {face(ThePlayer, South), face(Isabella, North), text(161)});
+    s.step(0, {walkIn(Isabella, {544, 192}, {1008, 240})});
+    s.step(1, {faceEachOther(Isabella), text(161)});
     s.step(2, {setStage(Isabella, 1.1_stage), fadeTo(rm_forest)});
 
-    s.resumesIn(rm_forest, 1.1_stage, 3, {place(ThePlayer, {96, 320}, East), spawn(Isabella, {96, 352}, East)});
+    s.resumesIn(rm_forest, 1.1_stage, 3, {place(ThePlayer, forestEntrance, East), spawn(Isabella, {96, 352}, East)});
     s.step(3, {text(162)});
-    s.step(4, {followHer({144, 624}, {144, 656})});
-    s.step(5, {bothFace(West), text(163)});
-    s.step(6, {followHer({1008, 976}, {1040, 976})});
-    s.step(7, {bothFace(North), text(164)});
-    s.step(8, {followHer({2416, 432}, {2384, 432})});
-    s.step(9, {bothFace(North), text(165)});
-    s.step(10, {setStage(Isabella, 2_stage), endScene(), arriveAt({96, 320}, East), reload()});
+    s.step(4, {walk(ThePlayer, {144, 624}).after(8), walk(Isabella, {144, 656})});
+    s.step(5, {bothFace(Isabella, West), text(163)});
+    s.step(6, {walk(ThePlayer, {1008, 976}).after(8), walk(Isabella, {1040, 976})});
+    s.step(7, {bothFace(Isabella, North), text(164)});
+    s.step(8, {walk(ThePlayer, {2416, 432}).after(8), walk(Isabella, {2384, 432})});
+    s.step(9, {bothFace(Isabella, North), text(165)});
+    s.step(10, {setStage(Isabella, 2_stage), endAt(rm_forest, forestEntrance, East)});
 }
 
 // She sells her herbs to Jones, and offers to trade growing secrets.
 void firstDate(Scene& s) {
     s.startsIn(rm_shipping, on({Monday, Wednesday, Friday}) && hours(10, 16),
-               {place(ThePlayer, {160, 384}), spawn(Jones, {352, 160}, South), spawn(Isabella, {352, 224}, North), music(Music::light)});
+               {place(ThePlayer, shippingFacility.door), behindTheCounter(Jones, shippingFacility),
+                spawn(Isabella, {352, 224}, North), music(Music::light)});
     s.step(0, {walk(ThePlayer, {368, 272})});
     s.step(1, {face(ThePlayer, North), text(169)});
     s.step(2, {setStage(Isabella, 2.1_stage), arriveAt(insideHerDoor, North), fadeTo(rm_house5)});
 
     s.resumesIn(rm_house5, 2.1_stage, 3, {place(ThePlayer, {288, 224}, North), spawn(Isabella, {288, 192}, South)});
     s.step(3, {text(171)});
-    s.step(4, {setStage(Isabella, 3_stage), endScene(), reload()});
+    s.step(4, {setStage(Isabella, 3_stage), endHere()});
 }
 
 // A cat steals the picnic, and is chased across the whole village.
 void secondDate(Scene& s) {
     s.startsIn(rm_farm, on({Monday, Tuesday, Wednesday, Thursday, Friday}) && hours(10, 16),
                {place(ThePlayer, {448, 352}, North), music(Music::troubled)});
-    s.step(0, {spawn(Isabella, {448, 64}), walk(Isabella, {432, 368})});
-    s.step(1, {face(ThePlayer, West), face(Isabella, East), text(172)});
+    s.step(0, {walkIn(Isabella, {448, 64}, {432, 368})});
+    s.step(1, {faceEachOther(Isabella), text(172)});
     s.step(2, {setStage(Isabella, 3.1_stage), fadeTo(rm_forest)});
 
     s.resumesIn(rm_forest, 3.1_stage, 3, {place(ThePlayer, {2400, 960}, North), spawn(Isabella, {2432, 960}, North)});
@@ -79,15 +70,15 @@ void secondDate(Scene& s) {
     s.resumesIn(rm_village1, 3.1_stage, 9,
                 {place(ThePlayer, {1376, 288}, West), spawn(Isabella, {1376, 320}, West), spawn(cat, {1216, 256}, East)});
     s.step(9, {text(176)});
-    s.step(10, {followHer({48, 208}, {48, 240}), run(cat, {16, 208})});
+    s.step(10, {walk(ThePlayer, {48, 208}).after(8), walk(Isabella, {48, 240}), run(cat, {16, 208})});
     s.step(11, {fadeTo(rm_village2)});
 
     s.resumesIn(rm_village2, 3.1_stage, 12, {place(ThePlayer, {1056, 224}, West), spawn(Isabella, {1056, 256}, West)});
     s.step(12, {text(177)});
     s.step(13, {fadeTo(rm_library)});
 
-    s.resumesIn(rm_library, 3.1_stage, 14, {place(ThePlayer, {448, 384}, North), spawn(Bertha, {448, 224}, South)});
-    s.step(14, {walk(ThePlayer, {464, 304})});
+    s.resumesIn(rm_library, 3.1_stage, 14, {place(ThePlayer, library.door, North), behindTheCounter(Bertha, library)});
+    s.step(14, {walkToTheCounter(library)});
     s.step(15, {text(178)});
     s.step(16, {setStage(Isabella, 3.2_stage), fadeTo(rm_village2)});
 
@@ -100,7 +91,7 @@ void secondDate(Scene& s) {
     s.step(19, {text(180)});
     s.step(20, {walk(cat, {560, 48})});
     s.step(21, {face(ThePlayer, South), face(AllWalkers, North), text(181)});
-    s.step(22, {setStage(Isabella, 4_stage), endScene(), arriveAt({544, 32}, South), reload()});
+    s.step(22, {setStage(Isabella, 4_stage), endAt(rm_festival, {544, 32}, South)});
 }
 
 // A cold, a bowl of soup and a bottle of medicine.
@@ -109,10 +100,10 @@ void firstMarried(Scene& s) {
 
     s.startsIn(rm_farmhouse, hours(8, 20), {place(ThePlayer, {128, 224}, North), byTheBed, music(Music::tender)});
     s.step(0, {text(187)});
-    s.step(1, {walk(ThePlayer, {432, 144})});
+    s.step(1, {walk(ThePlayer, stove + halfTile)});
     s.step(2, {setStage(Isabella, 4.4_stage), reload()});
 
-    s.resumesIn(rm_farmhouse, 4.4_stage, 3, {place(ThePlayer, {416, 128}, North), byTheBed});
+    s.resumesIn(rm_farmhouse, 4.4_stage, 3, {place(ThePlayer, stove, North), byTheBed});
     s.step(3, {walk(ThePlayer, {144, 240})});
     s.step(4, {face(ThePlayer, North), text(188)});
     s.step(5, {setStage(Isabella, 4.5_stage), reload()});
@@ -121,13 +112,13 @@ void firstMarried(Scene& s) {
     s.step(6, {text(189)});
     s.step(7, {walk(Isabella, {272, 240})});
     s.step(8, {face(Isabella, North), text(190)});
-    s.step(9, {block(Isabella), spawn(ThePlayer, {384, 352}), walk(ThePlayer, {240, 240})});
-    s.step(10, {face(ThePlayer, East), face(Isabella, West), text(191)});
-    s.step(11, {unblockAll(), followHer({432, 144}, {464, 144})});
-    s.step(12, {face(ThePlayer, East), face(Isabella, West), text(193)});
+    s.step(9, {block(Isabella), walkIn(ThePlayer, farmhouseDoor, {240, 240})});
+    s.step(10, {faceEachOther(Isabella), text(191)});
+    s.step(11, {unblockAll(), walk(ThePlayer, stove + halfTile).after(8), walk(Isabella, sink + halfTile)});
+    s.step(12, {faceEachOther(Isabella), text(193)});
     s.step(13, {walk(ThePlayer, {208, 176}).after(24), walk(Isabella, {208, 144})});
-    s.step(14, {face(ThePlayer, North), face(Isabella, South), text(194)});
-    s.step(15, {setStage(Isabella, 5_stage), endScene(), reload()});
+    s.step(14, {faceEachOther(Isabella), text(194)});
+    s.step(15, {setStage(Isabella, 5_stage), endHere()});
 }
 
 // The old house has found a tenant.
@@ -139,22 +130,17 @@ void secondMarried(Scene& s) {
     s.resumesIn(rm_house5, 5.1_stage, 2,
                 {place(ThePlayer, {320, 320}, North), spawn(Isabella, {288, 320}, North), spawn(cat, {192, 160}, West)});
     s.step(2, {text(196)});
-    s.step(3, {followHer({80, 208}, {80, 176})});
-    s.step(4, {bothFace(East), text(197)});
+    s.step(3, {walk(ThePlayer, {80, 208}).after(8), walk(Isabella, {80, 176})});
+    s.step(4, {bothFace(Isabella, East), text(197)});
     s.step(5, {walk(cat, {304, 400})});
-    s.step(6, {face(ThePlayer, North), face(Isabella, South), text(198)});
-    s.step(7, {setStage(Isabella, 6_stage), endScene(), arriveAt(insideHerDoor, North), reload()});
+    s.step(6, {faceEachOther(Isabella), text(198)});
+    s.step(7, {setStage(Isabella, 6_stage), endAt(rm_house5, insideHerDoor, North)});
 }
 
 }  // namespace
 
 void addIsabellaScenes(SceneBook& book) {
-    firstFriendship(book.heartEvent(Isabella, Heart::firstFriendship));
-    secondFriendship(book.heartEvent(Isabella, Heart::secondFriendship));
-    firstDate(book.heartEvent(Isabella, Heart::firstDate));
-    secondDate(book.heartEvent(Isabella, Heart::secondDate));
-    firstMarried(book.heartEvent(Isabella, Heart::firstMarried));
-    secondMarried(book.heartEvent(Isabella, Heart::secondMarried));
+    addLoveStory(book, Isabella, {firstFriendship, secondFriendship, firstDate, secondDate, firstMarried, secondMarried});
 }
 
 }  // namespace furrow

@@ -15,7 +15,7 @@ void firstFriendship(Scene& s) {
     s.step(2, {face(ThePlayer, North), text(306)});
     s.step(3, {walk(Kyle, {656, 432})});
     s.step(4, {text(307)});
-    s.step(5, {setStage(Kyle, 1_stage), endScene(), reload()});
+    s.step(5, {setStage(Kyle, 1_stage), endHere()});
 }
 
 // The start and the finish of a race round the village.
@@ -29,28 +29,27 @@ void secondFriendship(Scene& s) {
     s.step(1, {setStage(Kyle, 1.1_stage), reload()});
 
     s.resumesIn(rm_festival, 1.1_stage, 2, {onlookers, dismiss(ThePlayer)});
-    s.step(2, {spawn(ThePlayer, {896, 416}), walk(ThePlayer, {784, 432})});
-    s.step(3, {spawn(Kyle, {896, 448}), walk(Kyle, {784, 464})});
+    s.step(2, {walkIn(ThePlayer, {896, 416}, {784, 432})});
+    s.step(3, {walkIn(Kyle, {896, 448}, {784, 464})});
     s.step(4, {text(310)});
-    s.step(5, {setStage(Kyle, 2_stage), endScene(), arriveAt({864, 448}, West), reload()});
+    s.step(5, {setStage(Kyle, 2_stage), endAt(rm_festival, {864, 448}, West)});
 }
 
 // Lunch at Rick's. The player's order leads to step 6 or step 8, and both meet again at step 10.
 void firstDate(Scene& s) {
-    const Cue rickAtTheCounter = spawn(Rick, {288, 256}, South);
-    const Cues atTheTable{place(ThePlayer, {88, 176}, East), spawn(Kyle, {136, 176}, West), spawn(Rick, {128, 224}, North)};
-    const Cues rickLeaves{block(Kyle), block(ThePlayer), walk(Rick, {304, 272})};
+    const Cue atTheTable = seatedWith(Kyle, cornerTable);
+    const Cues rickLeaves{block(Kyle), block(ThePlayer), rickGoesBackToHisCounter()};
 
     s.startsIn(rm_house2, hours(10, 16), {place(ThePlayer, {256, 384}, North), spawn(Kyle, exerciseMat, North), music(Music::light)});
     s.step(0, {walk(ThePlayer, beforeTheMat)});
     s.step(1, {face(ThePlayer, North), text(314)});
     s.step(2, {setStage(Kyle, 2.1_stage), fadeTo(rm_restaurant)});
 
-    s.resumesIn(rm_restaurant, 2.1_stage, 3, {place(ThePlayer, {256, 320}, North), spawn(Kyle, {288, 320}, North), rickAtTheCounter});
+    s.resumesIn(rm_restaurant, 2.1_stage, 3, {atRicksCounterWith(Kyle)});
     s.step(3, {text(315)});
     s.step(4, {setStage(Kyle, 2.2_stage), reload()});
 
-    s.resumesIn(rm_restaurant, 2.2_stage, 5, atTheTable);
+    s.resumesIn(rm_restaurant, 2.2_stage, 5, {atTheTable});
     s.step(5, {text(316)});
     s.step(6, rickLeaves);
     s.step(7, {face(Rick, South), text(318)});
@@ -58,27 +57,28 @@ void firstDate(Scene& s) {
     s.step(9, {face(Rick, South), text(318, 3)});
     s.step(10, {setStage(Kyle, 2.3_stage), reload()});
 
-    s.resumesIn(rm_restaurant, 2.3_stage, 11, atTheTable);
+    s.resumesIn(rm_restaurant, 2.3_stage, 11, {atTheTable});
     s.step(11, {text(319)});
     s.step(12, rickLeaves);
     s.step(13, {face(Rick, South), text(320)});
     s.step(14, {setStage(Kyle, 2.4_stage), reload()});
 
-    s.resumesIn(rm_restaurant, 2.4_stage, 15, {place(ThePlayer, {96, 224}, East), spawn(Kyle, {128, 224}, West), rickAtTheCounter});
+    s.resumesIn(rm_restaurant, 2.4_stage, 15,
+                {place(ThePlayer, {96, 224}, East), spawn(Kyle, {128, 224}, West), behindTheCounter(Rick, restaurant)});
     s.step(15, {text(321)});
     s.step(16, {walk(ThePlayer, {272, 336}).after(8), walk(Kyle, {304, 336})});
-    s.step(17, {face(ThePlayer, North), face(Kyle, North), text(322)});
-    s.step(18, {setStage(Kyle, 3_stage), endScene(), arriveAt({224, 352}, North), reload()});
+    s.step(17, {bothFace(Kyle, North), text(322)});
+    s.step(18, {setStage(Kyle, 3_stage), endInside(restaurant)});
 }
 
 // Kyle has hurt himself in the mine. Scolded, he leaves alone (steps 3 and 4); otherwise he is taken home.
 void secondDate(Scene& s) {
     const Cues atHome{place(ThePlayer, {448, 192}, North), spawn(Kyle, exerciseMat, South)};
 
-    s.startsIn(rm_mines, hours(8, 18), {place(ThePlayer, {224, 544}, North), spawn(Kyle, {352, 256}, West), music(Music::tender)});
+    s.startsIn(rm_mines, hours(8, 18), {place(ThePlayer, mineMouth, North), spawn(Kyle, {352, 256}, West), music(Music::tender)});
     s.step(0, {text(323)});
     s.step(1, {walk(ThePlayer, {368, 304})});
-    s.step(2, {face(ThePlayer, North), face(Kyle, South), text(324)});
+    s.step(2, {faceEachOther(Kyle), text(324)});
     s.step(3, {block(ThePlayer), walk(Kyle, {240, 528})});
     s.step(4, {face(ThePlayer, South), arriveAt({224, 512}, North), text(326)});
     s.step(5, {walk(ThePlayer, {240, 560}), walk(Kyle, {240, 528}).after(8)});
@@ -95,43 +95,38 @@ void secondDate(Scene& s) {
     s.step(12, {face(ThePlayer, North), waitFor(30)});
     s.step(13, {walk(ThePlayer, beforeTheMat)});
     s.step(14, {face(ThePlayer, North), text(330)});
-    s.step(15, {setStage(Kyle, 3.2_stage), fadeTo(rm_house2)});
+    s.step(15, {setStage(Kyle, 3.2_stage), reload()});
 
     s.resumesIn(rm_house2, 3.2_stage, 16, atHome);
     s.step(16, {arriveAt({256, 352}, North), text(331)});
-    s.step(17, {setStage(Kyle, 4_stage), endScene(), reload()});
+    s.step(17, {setStage(Kyle, 4_stage), endHere()});
 }
 
 // The first hen chases Kyle along the nests.
 void firstMarried(Scene& s) {
-    const char* const hen = "Chicken0";
-    const Condition henIsAlive = stateIs([](const GameState& state) { return state.chicken[0] > 0; });
-
-    s.startsIn(rm_coop, hours(8, 16) && henIsAlive,
-               {place(ThePlayer, {288, 352}, North), hold(AllWalkers), face(hen, East), blockAllBut(hen),
-                spawn(Kyle, {192, 160}, West), viewFollows(Kyle), music(Music::troubled)});
+    s.startsIn(rm_coop, hours(8, 16) && ownsA(AnimalKind::chicken),
+               {amongTheHens(), spawn(Kyle, {192, 160}, West), viewFollows(Kyle), music(Music::troubled)});
     s.step(0, {text(336)});
-    s.step(1, {walk(hen, {464, 176}), walk(Kyle, {496, 176})});
+    s.step(1, {walk(firstHen, {464, 176}), walk(Kyle, {496, 176})});
     s.step(2, {face(Kyle, West), text(337)});
     s.step(3, {walk(ThePlayer, {464, 208})});
-    s.step(4, {face(ThePlayer, North), walk(hen, {176, 176})});
+    s.step(4, {face(ThePlayer, North), walk(firstHen, {176, 176})});
     s.step(5, {walk(Kyle, {464, 176})});
     s.step(6, {face(Kyle, South), text(338)});
-    s.step(7, {setStage(Kyle, 5_stage), endScene(), arriveAt({288, 320}, North), reload()});
+    s.step(7, {setStage(Kyle, 5_stage), endAt(rm_coop, {288, 320}, North)});
 }
 
 // A double date with Jennifer and Charlie, too close to Kaitlyn's windows.
 void secondMarried(Scene& s) {
-    constexpr Point door{384, 352}, outOfTheDoor{400, 368};
-    const auto coupleFace = [](Direction way) { return all({face(ThePlayer, way), face(Kyle, way)}); };
+    constexpr Point outOfTheDoor = farmhouseDoor + halfTile;
 
     s.startsIn(rm_farmhouse, hours(10, 18),
                {place(ThePlayer, {256, 192}, West), spawn(Kyle, {224, 192}, East), viewAt({64, 128}), music(Music::love)});
-    s.step(0, {spawn(Jennifer, door), walk(Jennifer, {368, 304})});
-    s.step(1, {face(Jennifer, West), spawn(Charlie, door), walk(Charlie, {368, 336})});
+    s.step(0, {walkIn(Jennifer, farmhouseDoor, {368, 304})});
+    s.step(1, {face(Jennifer, West), walkIn(Charlie, farmhouseDoor, {368, 336})});
     s.step(2, {face(Charlie, West), text(340)});
     s.step(3, {walk(ThePlayer, {336, 336}), walk(Kyle, {336, 304}).after(8)});
-    s.step(4, {coupleFace(East), text(341)});
+    s.step(4, {bothFace(Kyle, East), text(341)});
     s.step(5, {block(Charlie), walk(Jennifer, outOfTheDoor)});
     s.step(6, {dismiss(Jennifer), text(342)});
     s.step(7, {unblockAll(), walk(Charlie, outOfTheDoor)});
@@ -140,8 +135,8 @@ void secondMarried(Scene& s) {
 
     s.resumesIn(rm_forest, 5.1_stage, 10, {place(ThePlayer, {224, 320}, South), spawn(Kyle, {224, 352}, North)});
     s.step(10, {text(344)});
-    s.step(11, {spawn(Jennifer, {64, 320}), walk(Jennifer, {208, 336}), spawn(Charlie, {64, 352}), walk(Charlie, {208, 368})});
-    s.step(12, {coupleFace(West), text(345)});
+    s.step(11, {walkIn(Jennifer, {64, 320}, {208, 336}), walkIn(Charlie, {64, 352}, {208, 368})});
+    s.step(12, {bothFace(Kyle, West), text(345)});
     s.step(13, {fadeTo(rm_private)});
 
     s.resumesIn(rm_private, 5.1_stage, 14,
@@ -151,7 +146,7 @@ void secondMarried(Scene& s) {
     s.step(15, {run(Kyle, {528, 688})});
     s.step(16, {face(Jennifer, East), run(Kyle, {208, 688})});
     s.step(17, {face(Kyle, South), face(Jennifer, North), face(Charlie, North), face(ThePlayer, North), text(347)});
-    s.step(18, {face(Kyle, North), spawn(Kaitlyn, {160, 416}), walk(Kaitlyn, {176, 656})});
+    s.step(18, {face(Kyle, North), walkIn(Kaitlyn, {160, 416}, {176, 656})});
     s.step(19, {text(348)});
     s.step(20, {walk(Kaitlyn, {176, 432})});
     s.step(21, {face(Kyle, South), text(349)});
@@ -159,18 +154,13 @@ void secondMarried(Scene& s) {
 
     s.resumesIn(rm_farmhouse, 5.1_stage, 23, {place(ThePlayer, {128, 288}, East), spawn(Kyle, {160, 288}, West)});
     s.step(23, {text(350)});
-    s.step(24, {setStage(Kyle, 6_stage), endScene(), arriveAt({384, 320}, North), reload()});
+    s.step(24, {setStage(Kyle, 6_stage), endAtHome()});
 }
 
 }  // namespace
 
 void addKyleScenes(SceneBook& book) {
-    firstFriendship(book.heartEvent(Kyle, Heart::firstFriendship));
-    secondFriendship(book.heartEvent(Kyle, Heart::secondFriendship));
-    firstDate(book.heartEvent(Kyle, Heart::firstDate));
-    secondDate(book.heartEvent(Kyle, Heart::secondDate));
-    firstMarried(book.heartEvent(Kyle, Heart::firstMarried));
-    secondMarried(book.heartEvent(Kyle, Heart::secondMarried));
+    addLoveStory(book, Kyle, {firstFriendship, secondFriendship, firstDate, secondDate, firstMarried, secondMarried});
 }
 
 }  // namespace furrow

@@ -4,36 +4,34 @@
 namespace furrow {
 namespace {
 
-constexpr Point shopDoor{512, 416}, shopCounter{352, 192}, beforeTheCounter{368, 272};
-
 // Lenna asks about the city.
 void firstFriendship(Scene& s) {
     s.startsIn(rm_itemshop, on({Monday, Wednesday, Friday}) && hours(10, 16),
-               {place(ThePlayer, shopDoor), spawn(Lenna, shopCounter, South), music(Music::light)});
-    s.step(0, {walk(ThePlayer, beforeTheCounter).after(1)});
+               {place(ThePlayer, itemShop.door), behindTheCounter(Lenna, itemShop), music(Music::light)});
+    s.step(0, {walkToTheCounter(itemShop).after(1)});
     s.step(1, {face(ThePlayer, North), text(23)});
     s.step(2, {setStage(Lenna, 0.1_stage), reload()});
 
-    s.resumesIn(rm_itemshop, 0.1_stage, 3, {place(ThePlayer, {352, 256}), spawn(Lenna, shopCounter, South)});
+    s.resumesIn(rm_itemshop, 0.1_stage, 3, {place(ThePlayer, itemShop.beforeTheCounter()), behindTheCounter(Lenna, itemShop)});
     s.step(3, {text(24)});
-    s.step(4, {setStage(Lenna, 1_stage), endScene(), reload()});
+    s.step(4, {setStage(Lenna, 1_stage), endHere()});
 }
 
 // A late delivery: Lenna loses her temper with Rachel, and regrets it by the sea.
 void secondFriendship(Scene& s) {
     s.startsIn(rm_shipping, on({Tuesday, Thursday, Saturday}) && hours(10, 16),
-               {place(ThePlayer, {160, 384}), spawn(Rachel, {352, 160}, South), music(Music::troubled)});
-    s.step(0, {walk(ThePlayer, {368, 240}).after(1)});
-    s.step(1, {face(ThePlayer, North), spawn(Lenna, {160, 384}), walk(Lenna, {336, 240})});
+               {place(ThePlayer, shippingFacility.door), behindTheCounter(Rachel, shippingFacility), music(Music::troubled)});
+    s.step(0, {walkToTheCounter(shippingFacility).after(1)});
+    s.step(1, {face(ThePlayer, North), walkIn(Lenna, shippingFacility.door, {336, 240})});
     s.step(2, {face(Lenna, North), text(26)});
-    s.step(3, {walk(Lenna, {176, 400})});
+    s.step(3, {walk(Lenna, shippingFacility.door + halfTile)});
     s.step(4, {dismiss(Lenna), text(27)});
     s.step(5, {setStage(Lenna, 1.1_stage), fadeTo(rm_farm)});
 
     s.resumesIn(rm_farm, 1.1_stage, 6, {place(ThePlayer, {448, 1120}), spawn(Lenna, {832, 1184}, South), viewFollows(Lenna)});
     s.step(6, {walk(ThePlayer, {816, 1200}).after(1)});
     s.step(7, {face(ThePlayer, South), text(28)});
-    s.step(8, {setStage(Lenna, 2_stage), endScene(), arriveAt({448, 96}, South), reload()});
+    s.step(8, {setStage(Lenna, 2_stage), endAt(rm_farm, {448, 96}, South)});
 }
 
 // Dinner at Rick's. The stage remembers what the player ordered.
@@ -42,36 +40,35 @@ void firstDate(Scene& s) {
     const auto textByMeal = [&](int ifSpaghetti, int ifSteak, int ifSalad) {
         return when(spaghetti, text(ifSpaghetti), when(steak, text(ifSteak), text(ifSalad)));
     };
-    const Cues atTheTable{place(ThePlayer, {487, 176}, West), spawn(Lenna, {441, 176}, East), spawn(Rick, {448, 224}, North)};
+    const Cue atTheTable = seatedWith(Lenna, {.player = {487, 176}, .companion = {441, 176}, .rick = {448, 224}});
 
     s.startsIn(rm_itemshop, on({Tuesday, Thursday, Saturday}) && hours(10, 16),
-               {place(ThePlayer, shopDoor), spawn(Jacob, shopCounter, South), music(Music::light)});
-    s.step(0, {walk(ThePlayer, beforeTheCounter).after(1)});
+               {place(ThePlayer, itemShop.door), behindTheCounter(Jacob, itemShop), music(Music::light)});
+    s.step(0, {walkToTheCounter(itemShop).after(1)});
     s.step(1, {face(ThePlayer, North), text(32)});
-    s.step(2, {spawn(Lenna, {416, 64}), walk(Lenna, {400, 208})});
+    s.step(2, {comeDownToTheItemShop(Lenna)});
     s.step(3, {face(Jacob, East), text(33)});
     s.step(4, {setStage(Lenna, 2.1_stage), fadeTo(rm_restaurant)});
 
-    s.resumesIn(rm_restaurant, 2.1_stage, 5,
-                {place(ThePlayer, {256, 320}, North), spawn(Lenna, {288, 320}, North), spawn(Rick, {288, 256}, South)});
+    s.resumesIn(rm_restaurant, 2.1_stage, 5, {atRicksCounterWith(Lenna)});
     s.step(5, {text(34)});
     s.step(6, {setStage(Lenna, 2.2_stage), reload()});
 
-    s.resumesIn(rm_restaurant, 2.2_stage, 7, atTheTable);
+    s.resumesIn(rm_restaurant, 2.2_stage, 7, {atTheTable});
     s.step(7, {text(35)});
     s.step(8, {reload()});
 
-    s.resumesIn(rm_restaurant, spaghetti || steak || salad, 9, atTheTable);
+    s.resumesIn(rm_restaurant, spaghetti || steak || salad, 9, {atTheTable});
     s.step(9, {textByMeal(37, 41, 45)});
-    s.step(10, {walk(Rick, {304, 272})});
+    s.step(10, {rickGoesBackToHisCounter()});
     s.step(11, {face(Rick, South), textByMeal(38, 42, 46)});
     s.step(12, {fadeTo(rm_itemshop)});
 
-    s.resumesIn(rm_itemshop, steak, 13, {place(ThePlayer, {352, 256}, North), spawn(Jacob, shopCounter, South)});
+    s.resumesIn(rm_itemshop, steak, 13, {place(ThePlayer, itemShop.beforeTheCounter(), North), behindTheCounter(Jacob, itemShop)});
     s.resumesIn(rm_itemshop, spaghetti || salad, 13,
-                {place(ThePlayer, {384, 256}, North), spawn(Jacob, shopCounter, South), spawn(Lenna, {352, 256}, North)});
+                {place(ThePlayer, {384, 256}, North), behindTheCounter(Jacob, itemShop), spawn(Lenna, itemShop.beforeTheCounter(), North)});
     s.step(13, {textByMeal(39, 43, 47)});
-    s.step(14, {setStage(Lenna, 3_stage), endScene(), arriveAt({512, 384}, North), reload()});
+    s.step(14, {setStage(Lenna, 3_stage), endInside(itemShop)});
 }
 
 // An evening walk all the way round the village.
@@ -79,10 +76,9 @@ void secondDate(Scene& s) {
     const auto enter = [&](RoomId room, int step, Point player, Point lenna, Direction facing) {
         s.resumesIn(room, 3.1_stage, step, {place(ThePlayer, player, facing), spawn(Lenna, lenna, facing)});
     };
-    const auto look = [](Direction way) { return all({face(ThePlayer, way), face(Lenna, way)}); };
 
-    s.startsIn(rm_farm, hours(16, 22), {place(ThePlayer, {256, 576}, South), music(Music::tender)});
-    s.step(0, {spawn(Lenna, {288, 320}), walk(Lenna, {304, 592})});
+    s.startsIn(rm_farm, hours(16, 22), {place(ThePlayer, doorstep, South), music(Music::tender)});
+    s.step(0, {walkIn(Lenna, farmPath, {304, 592})});
     s.step(1, {face(Lenna, West), text(48)});
     s.step(2, {walk(ThePlayer, {80, 368}).after(8), walk(Lenna, {48, 368})});
     s.step(3, {setStage(Lenna, 3.1_stage), fadeTo(rm_festival)});
@@ -95,28 +91,28 @@ void secondDate(Scene& s) {
 
     enter(rm_village2, 8, {448, 928}, {416, 928}, North);
     s.step(8, {walk(ThePlayer, {528, 720}), walk(Lenna, {496, 720}).after(8)});
-    s.step(9, {look(North), text(51)});
+    s.step(9, {bothFace(Lenna, North), text(51)});
     s.step(10, {walk(ThePlayer, {1104, 240}), walk(Lenna, {1104, 272}).after(8)});
     s.step(11, {fadeTo(rm_village1)});
 
     enter(rm_village1, 12, {0, 192}, {0, 224}, East);
     s.step(12, {walk(ThePlayer, {624, 400}).after(8), walk(Lenna, {656, 400})});
-    s.step(13, {look(South), text(52)});
+    s.step(13, {bothFace(Lenna, South), text(52)});
     s.step(14, {walk(ThePlayer, {1424, 336}).after(8), walk(Lenna, {1424, 304})});
     s.step(15, {fadeTo(rm_forest)});
 
     enter(rm_forest, 16, {64, 352}, {64, 320}, East);
     s.step(16, {walk(ThePlayer, {720, 496}), walk(Lenna, {688, 496}).after(8)});
-    s.step(17, {look(South), text(53)});
+    s.step(17, {bothFace(Lenna, South), text(53)});
     s.step(18, {walk(ThePlayer, {1552, 176}), walk(Lenna, {1520, 176}).after(8)});
-    s.step(19, {look(North), fadeTo(rm_private)});
+    s.step(19, {bothFace(Lenna, North), fadeTo(rm_private)});
 
     enter(rm_private, 20, {576, 928}, {544, 928}, North);
     s.step(20, {walk(ThePlayer, {624, 688}), walk(Lenna, {656, 688}).after(8)});
-    s.step(21, {look(North), text(54)});
+    s.step(21, {bothFace(Lenna, North), text(54)});
     s.step(22, {fadeTo(rm_farm)});
 
-    s.resumesIn(rm_farm, 3.1_stage, 23, {place(ThePlayer, {256, 576}, East), spawn(Lenna, {288, 576}, West)});
+    s.resumesIn(rm_farm, 3.1_stage, 23, {place(ThePlayer, doorstep, East), spawn(Lenna, {288, 576}, West)});
     s.step(23, {text(55)});
     s.step(24, {setStage(Lenna, 4_stage), endOnTheFarm()});
 }
@@ -130,18 +126,18 @@ void firstMarried(Scene& s) {
 
     s.resumesIn(rm_farmhouse, 4.4_stage, 2, {place(ThePlayer, {288, 160}, North), spawn(Lenna, {288, 128}, South)});
     s.step(2, {text(61)});
-    s.step(3, {setStage(Lenna, 5_stage), endScene(), reload()});
+    s.step(3, {setStage(Lenna, 5_stage), endHere()});
 }
 
 // Kaitlyn brings the papers of the farm; afterwards, the sea by moonlight.
 void secondMarried(Scene& s) {
     s.startsIn(rm_farmhouse, hours(16, 22), {place(ThePlayer, {128, 256}, West), spawn(Lenna, {96, 256}, East), music(Music::love)});
     s.step(0, {text(63)});
-    s.step(1, {spawn(Kaitlyn, {384, 352}), walk(Kaitlyn, {144, 304})});
-    s.step(2, {face(ThePlayer, South), face(Lenna, South), face(Kaitlyn, North), text(64)});
+    s.step(1, {walkIn(Kaitlyn, farmhouseDoor, {144, 304})});
+    s.step(2, {bothFace(Lenna, South), face(Kaitlyn, North), text(64)});
     s.step(3, {walk(Kaitlyn, {272, 304}).after(2)});
     s.step(4, {text(65)});
-    s.step(5, {walk(Kaitlyn, {400, 368}).after(2)});
+    s.step(5, {walk(Kaitlyn, farmhouseDoor + halfTile).after(2)});
     s.step(6, {dismiss(Kaitlyn), text(66)});
     s.step(7, {setStage(Lenna, 5.1_stage), raiseTime(clockTime(21)), fadeTo(rm_farm)});
 
@@ -153,12 +149,7 @@ void secondMarried(Scene& s) {
 }  // namespace
 
 void addLennaScenes(SceneBook& book) {
-    firstFriendship(book.heartEvent(Lenna, Heart::firstFriendship));
-    secondFriendship(book.heartEvent(Lenna, Heart::secondFriendship));
-    firstDate(book.heartEvent(Lenna, Heart::firstDate));
-    secondDate(book.heartEvent(Lenna, Heart::secondDate));
-    firstMarried(book.heartEvent(Lenna, Heart::firstMarried));
-    secondMarried(book.heartEvent(Lenna, Heart::secondMarried));
+    addLoveStory(book, Lenna, {firstFriendship, secondFriendship, firstDate, secondDate, firstMarried, secondMarried});
 }
 
 }  // namespace furrow

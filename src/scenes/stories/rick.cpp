@@ -4,25 +4,17 @@
 namespace furrow {
 namespace {
 
-constexpr Point restaurantDoor{224, 384}, behindTheCounter{288, 256}, beforeTheCounter{288, 320};
-constexpr Point stove{416, 128}, sink{448, 128};
-
-Cue endAtHome() {
-    return all({endScene(), arriveAt({384, 320}, North), reload()});
-}
-
 // The player orders a meal to take away.
 void firstFriendship(Scene& s) {
-    const Cue rickAtTheCounter = spawn(Rick, behindTheCounter, South);
-
-    s.startsIn(rm_restaurant, hours(10, 16), {place(ThePlayer, restaurantDoor, North), rickAtTheCounter, music(Music::light)});
-    s.step(0, {walk(ThePlayer, beforeTheCounter + halfTile)});
+    s.startsIn(rm_restaurant, hours(10, 16),
+               {place(ThePlayer, restaurant.door, North), behindTheCounter(Rick, restaurant), music(Music::light)});
+    s.step(0, {walkToTheCounter(restaurant)});
     s.step(1, {face(ThePlayer, North), text(396)});
     s.step(2, {setStage(Rick, 0.1_stage), reload()});
 
-    s.resumesIn(rm_restaurant, 0.1_stage, 3, {place(ThePlayer, beforeTheCounter, North), rickAtTheCounter});
+    s.resumesIn(rm_restaurant, 0.1_stage, 3, {place(ThePlayer, restaurant.beforeTheCounter(), North), behindTheCounter(Rick, restaurant)});
     s.step(3, {text(398)});
-    s.step(4, {setStage(Rick, 1_stage), endScene(), reload()});
+    s.step(4, {setStage(Rick, 1_stage), endHere()});
 }
 
 // Rick walks in on the player's cooking. Scolded, he skips the tasting (steps 7 and 8).
@@ -31,7 +23,7 @@ void secondFriendship(Scene& s) {
     s.step(0, {text(399)});
     s.step(1, {walk(ThePlayer, {528, 144})});
     s.step(2, {face(ThePlayer, North), text(400)});
-    s.step(3, {spawn(Rick, {384, 352}), walk(Rick, {400, 336})});
+    s.step(3, {walkIn(Rick, farmhouseDoor, {400, 336})});
     s.step(4, {face(ThePlayer, South), text(401)});
     s.step(5, {walk(ThePlayer, {400, 304})});
     s.step(6, {face(ThePlayer, South), text(402)});
@@ -39,7 +31,7 @@ void secondFriendship(Scene& s) {
 
     s.resumesIn(rm_farmhouse, 1.1_stage, 8, {place(ThePlayer, sink, West), spawn(Rick, stove, North)});
     s.step(8, {text(405)});
-    s.step(9, {setStage(Rick, 2_stage), endScene(), reload()});
+    s.step(9, {setStage(Rick, 2_stage), endHere()});
 }
 
 Cue sundayDiners(Direction kaitlynFacing) {
@@ -51,7 +43,7 @@ Cue sundayDiners(Direction kaitlynFacing) {
 // The player waits tables. Mild, medium and hot lead to steps 15, 17 and 19, and all meet again at step 21.
 void firstDate(Scene& s) {
     s.startsIn(rm_restaurant, on({Sunday}) && hours(10, 16),
-               {place(ThePlayer, restaurantDoor, North), spawn(Rick, {128, 256}, South), sundayDiners(East), music(Music::troubled)});
+               {place(ThePlayer, restaurant.door, North), spawn(Rick, {128, 256}, South), sundayDiners(East), music(Music::troubled)});
     s.step(0, {walk(ThePlayer, {240, 368})});
     s.step(1, {text(408)});
     s.step(2, {walk(Rick, {240, 336})});
@@ -79,14 +71,14 @@ void firstDate(Scene& s) {
     verdict(15, 2.2_stage, 416);
     verdict(17, 2.3_stage, 417);
     verdict(19, 2.4_stage, 418);
-    s.step(21, {setStage(Rick, 3_stage), endScene(), arriveAt({224, 352}, North), reload()});
+    s.step(21, {setStage(Rick, 3_stage), endInside(restaurant)});
 }
 
 // Rick joins the player at the end of the pier.
 void secondDate(Scene& s) {
     s.startsIn(rm_farm, hours(16, 20), {place(ThePlayer, {928, 1280}, South), music(Music::tender)});
-    s.step(0, {spawn(Rick, {544, 1120}), walk(Rick, {912, 1296})});
-    s.step(1, {face(ThePlayer, West), face(Rick, East), text(419)});
+    s.step(0, {walkIn(Rick, {544, 1120}, {912, 1296})});
+    s.step(1, {faceEachOther(Rick), text(419)});
     s.step(2, {setStage(Rick, 4_stage), endOnTheFarm()});
 }
 
@@ -100,8 +92,8 @@ void firstMarried(Scene& s) {
     s.step(3, {block(ThePlayer), run(Rick, sink + halfTile)});
     s.step(4, {face(Rick, North), text(427)});
     s.step(5, {unblockAll(), walk(ThePlayer, {464, 176})});
-    s.step(6, {face(ThePlayer, North), face(Rick, South), text(428)});
-    s.step(7, {walk(ThePlayer, {400, 368})});
+    s.step(6, {faceEachOther(Rick), text(428)});
+    s.step(7, {walk(ThePlayer, farmhouseDoor + halfTile)});
     s.step(8, {text(430)});
     s.step(9, {setStage(Rick, 4.4_stage), reload()});
 
@@ -113,10 +105,10 @@ void firstMarried(Scene& s) {
 // Rick plays a waiter after hours, gives it up, and cooks at home with the player.
 void secondMarried(Scene& s) {
     s.startsIn(rm_restaurant, hours(16, 20),
-               {place(ThePlayer, beforeTheCounter, North), spawn(Rick, behindTheCounter, South), music(Music::love)});
+               {place(ThePlayer, restaurant.beforeTheCounter(), North), behindTheCounter(Rick, restaurant), music(Music::love)});
     s.step(0, {text(432)});
     s.step(1, {walk(ThePlayer, {240, 208}), walk(Rick, {240, 240}).after(40)});
-    s.step(2, {face(ThePlayer, South), face(Rick, North), text(433)});
+    s.step(2, {faceEachOther(Rick), text(433)});
     s.step(3, {setStage(Rick, 5.1_stage), fadeTo(rm_farmhouse)});
 
     s.resumesIn(rm_farmhouse, 5.1_stage, 4, {place(ThePlayer, stove, East), spawn(Rick, sink, West)});
@@ -127,12 +119,7 @@ void secondMarried(Scene& s) {
 }  // namespace
 
 void addRickScenes(SceneBook& book) {
-    firstFriendship(book.heartEvent(Rick, Heart::firstFriendship));
-    secondFriendship(book.heartEvent(Rick, Heart::secondFriendship));
-    firstDate(book.heartEvent(Rick, Heart::firstDate));
-    secondDate(book.heartEvent(Rick, Heart::secondDate));
-    firstMarried(book.heartEvent(Rick, Heart::firstMarried));
-    secondMarried(book.heartEvent(Rick, Heart::secondMarried));
+    addLoveStory(book, Rick, {firstFriendship, secondFriendship, firstDate, secondDate, firstMarried, secondMarried});
 }
 
 }  // namespace furrow

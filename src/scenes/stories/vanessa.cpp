@@ -11,28 +11,28 @@ Condition herDayOff() {
 // The player is left to mind the smithy.
 void firstFriendship(Scene& s) {
     s.startsIn(rm_blacksmith, on({Monday, Wednesday, Friday}) && hours(10, 16),
-               {place(ThePlayer, {224, 384}), spawn(Vanessa, {160, 224}, South), music(Music::light)});
-    s.step(0, {walk(ThePlayer, {176, 304})});
+               {place(ThePlayer, smithy.door), behindTheCounter(Vanessa, smithy), music(Music::light)});
+    s.step(0, {walkToTheCounter(smithy)});
     s.step(1, {face(ThePlayer, North), text(68)});
     s.step(2, {setStage(Vanessa, 0.1_stage), reload()});
 
-    s.resumesIn(rm_blacksmith, 0.1_stage, 3, {place(ThePlayer, {160, 288}, South)});
+    s.resumesIn(rm_blacksmith, 0.1_stage, 3, {place(ThePlayer, smithy.beforeTheCounter(), South)});
     s.step(3, {text(70)});
     s.step(4, {walk(ThePlayer, {528, 176})});
     s.step(5, {face(ThePlayer, North), text(71)});
     s.step(6, {spawn(Vanessa, {384, 352}), text(72)});
     s.step(7, {walk(Vanessa, {496, 176})});
-    s.step(8, {face(ThePlayer, West), face(Vanessa, East), text(73)});
-    s.step(9, {setStage(Vanessa, 1_stage), endScene(), arriveAt({224, 352}, North), reload()});
+    s.step(8, {faceEachOther(Vanessa), text(73)});
+    s.step(9, {setStage(Vanessa, 1_stage), endInside(smithy)});
 }
 
 // In the mine: who is the toughest in the village?
 void secondFriendship(Scene& s) {
     s.startsIn(rm_mines, herDayOff() && hours(10, 22),
-               {place(ThePlayer, {224, 544}), spawn(Vanessa, {512, 160}, West), music(Music::troubled)});
+               {place(ThePlayer, mineMouth), spawn(Vanessa, {512, 160}, West), music(Music::troubled)});
     s.step(0, {walk(ThePlayer, {528, 208})});
-    s.step(1, {face(ThePlayer, North), face(Vanessa, South), text(74)});
-    s.step(2, {setStage(Vanessa, 2_stage), endScene(), arriveAt({224, 512}, North), reload()});
+    s.step(1, {faceEachOther(Vanessa), text(74)});
+    s.step(2, {setStage(Vanessa, 2_stage), endAt(rm_mines, {224, 512}, North)});
 }
 
 // Jennifer finds the couple wanting in romance.
@@ -44,14 +44,14 @@ void firstDate(Scene& s) {
     s.step(1, {face(ThePlayer, South), text(79)});
     s.step(2, {walk(ThePlayer, {176, 304}), walk(Vanessa, {176, 272}).after(8)});
     s.step(3, {face(Vanessa, South), text(81)});
-    s.step(4, {setStage(Vanessa, 3_stage), endScene(), reload()});
+    s.step(4, {setStage(Vanessa, 3_stage), endHere()});
 }
 
 // A comedy at the farmhouse, and a raid on the fridge.
 void secondDate(Scene& s) {
-    s.startsIn(rm_farm, hours(16, 22), {place(ThePlayer, {256, 576}, South), music(Music::tender)});
-    s.step(0, {spawn(Vanessa, {288, 320}), walk(Vanessa, {304, 592})});
-    s.step(1, {face(ThePlayer, East), face(Vanessa, West), text(82)});
+    s.startsIn(rm_farm, hours(16, 22), {place(ThePlayer, doorstep, South), music(Music::tender)});
+    s.step(0, {walkIn(Vanessa, farmPath, {304, 592})});
+    s.step(1, {faceEachOther(Vanessa), text(82)});
     s.step(2, {setStage(Vanessa, 3.1_stage), fadeTo(rm_farmhouse)});
 
     s.resumesIn(rm_farmhouse, 3.1_stage, 3, {place(ThePlayer, {288, 128}, South), spawn(Vanessa, {288, 160}, North)});
@@ -65,15 +65,11 @@ void secondDate(Scene& s) {
 
 // Vanessa tries to help with the hens, who stay in the room.
 void firstMarried(Scene& s) {
-    constexpr const char* hen = "Chicken0";
-    const Condition henAlive = stateIs([](const GameState& state) { return state.chicken[0] > 0; });
-
-    s.startsIn(rm_coop, herDayOff() && hours(8, 22) && henAlive,
-               {place(ThePlayer, {288, 352}, North), hold(AllWalkers), face(hen, East), blockAllBut(hen),
-                spawn(Vanessa, {192, 160}, West), music(Music::troubled)});
+    s.startsIn(rm_coop, herDayOff() && hours(8, 22) && ownsA(AnimalKind::chicken),
+               {amongTheHens(), spawn(Vanessa, {192, 160}, West), music(Music::troubled)});
     s.step(0, {walk(ThePlayer, {208, 208})});
     s.step(1, {face(ThePlayer, North), text(91)});
-    s.step(2, {setStage(Vanessa, 5_stage), endScene(), reload()});
+    s.step(2, {setStage(Vanessa, 5_stage), endHere()});
 }
 
 // The dishes, and then a night walk below the mansion.
@@ -89,22 +85,17 @@ void secondMarried(Scene& s) {
 
     s.resumesIn(rm_private, 5.1_stage, 6, {place(ThePlayer, {256, 736}, West), spawn(Vanessa, {224, 736}, East)});
     s.step(6, {text(96)});
-    s.step(7, {spawn(Kurtis, {160, 384}), walk(Kurtis, {240, 688})});
+    s.step(7, {walkIn(Kurtis, {160, 384}, {240, 688})});
     s.step(8, {face(Kurtis, South), text(97)});
     s.step(9, {walk(Kurtis, {176, 400})});
-    s.step(10, {face(ThePlayer, West), face(Vanessa, East), text(98)});
-    s.step(11, {setStage(Vanessa, 6_stage), endScene(), arriveAt({384, 320}, North), fadeTo(rm_farmhouse)});
+    s.step(10, {faceEachOther(Vanessa), text(98)});
+    s.step(11, {setStage(Vanessa, 6_stage), endAtHome()});
 }
 
 }  // namespace
 
 void addVanessaScenes(SceneBook& book) {
-    firstFriendship(book.heartEvent(Vanessa, Heart::firstFriendship));
-    secondFriendship(book.heartEvent(Vanessa, Heart::secondFriendship));
-    firstDate(book.heartEvent(Vanessa, Heart::firstDate));
-    secondDate(book.heartEvent(Vanessa, Heart::secondDate));
-    firstMarried(book.heartEvent(Vanessa, Heart::firstMarried));
-    secondMarried(book.heartEvent(Vanessa, Heart::secondMarried));
+    addLoveStory(book, Vanessa, {firstFriendship, secondFriendship, firstDate, secondDate, firstMarried, secondMarried});
 }
 
 }  // namespace furrow

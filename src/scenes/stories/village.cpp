@@ -30,17 +30,15 @@ constexpr std::array<Call, 11> calls{{
 
 void addCall(Scene& s, const Call& call) {
     const Condition pending = stateIs([=](const GameState& state) { return state.Event[call.flag] == 0; });
-    s.startsIn(rm_farm, pending && on(call.date) && (call.needsPartner ? hasPartner() : Condition()), {place(ThePlayer, {224, 608}, North)});
-    s.step(0, {spawn(call.caller, {288, 320}), walk(call.caller, {272, 624})});
-    s.step(1, {face(ThePlayer, East), face(call.caller, West), text(call.text)});
+    startsWithACaller(s, pending && on(call.date) && (call.needsPartner ? hasPartner() : Condition()), call.caller, text(call.text));
 
     // Kaitlyn interrupts Lenna with the debt, and leaves her fuming.
     const bool interrupted = call.scene == scene::creditorCalls;
     if (interrupted) {
-        s.step(2, {spawn(Kaitlyn, {288, 320}), block(ThePlayer), block(Lenna), walk(Kaitlyn, {240, 656})});
-        s.step(3, {face(ThePlayer, South), face(Lenna, South), face(Kaitlyn, North), text(437)});
-        s.step(4, {walk(Kaitlyn, {304, 336})});
-        s.step(5, {face(ThePlayer, East), face(Lenna, West), text(438)});
+        s.step(2, {block(ThePlayer), block(Lenna), walkIn(Kaitlyn, farmPath, {240, 656})});
+        s.step(3, {bothFace(Lenna, South), face(Kaitlyn, North), text(437)});
+        s.step(4, {walk(Kaitlyn, farmPath + halfTile)});
+        s.step(5, {faceEachOther(Lenna), text(438)});
     }
     s.step(interrupted ? 6 : 2, {change([=](GameState& state) { state.Event[call.flag] = 1; }), endOnTheFarm()});
 }
@@ -61,7 +59,7 @@ void addDeathNotice(Scene& s, bool several, int notice) {
     noticeIn(rm_coop, {AnimalKind::chicken});
     noticeIn(rm_barn, {AnimalKind::cow, AnimalKind::sheep});
     s.step(0, {text(notice)});
-    s.step(1, {endScene(), reload()});
+    s.step(1, {endHere()});
 }
 
 }  // namespace
