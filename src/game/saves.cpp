@@ -162,7 +162,11 @@ FileError saveNewGame(Files& files, const GameState& state) {
 }
 
 FileError saveGame(Files& files, const GameState& state) {
-    return files.write(state.filechosen, fullSave(state, files.read(state.filechosen).value_or("")));
+    // Only the start of a huge file is ever read, so rubbish kept from one would push the farm out of reach.
+    constexpr std::size_t mostWorthKeeping = 100'000;
+    std::string old = files.read(state.filechosen).value_or("");
+    if (old.size() > mostWorthKeeping) old.clear();
+    return files.write(state.filechosen, fullSave(state, old));
 }
 
 void saveToScratch(Files& files, const GameState& state) {

@@ -136,6 +136,16 @@ TEST(Saves, TheSaveAfterAnyDamageHoldsTheGameThatWasLoaded) {
     }
 }
 
+TEST(Saves, StrangeKeysAreKeptUnlessThereAreSoManyThatTheFarmWouldNotBeRead) {
+    for (const int keys : {1, 100000}) {
+        MemoryFiles files;
+        std::string& file = files.contents["KJ1.ini"] = "[system]\n";
+        for (int key = 0; key < keys; ++key) file += "strange" + std::to_string(key) + "=1\n";
+        ASSERT_FALSE(saveGame(files, {}));
+        EXPECT_EQ(Ini(file).number("system", "strange0").has_value(), keys == 1);
+    }
+}
+
 TEST(Saves, ANameIsSixPrintableCharactersAndSurvivesTheFile) {
     EXPECT_EQ(cleanName("Zo\n\xff\u00eb\t-\u00c5sa!!"), "Zo\u00eb-\u00c5s");
     for (const std::string name :

@@ -1,0 +1,74 @@
+// What the picture tells the player about the state of the farm.
+#include "world/farmer.h"
+
+namespace furrow {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+// Notes each sprite as "name frame", followed by " grey" when it is tinted.
+struct SpriteList : Canvas {
+    void sprite(std::string_view name, int frame, Point, const SpriteStyle& style) override {
+        drawn.push_back(std::string(name) + ' ' + std::to_string(frame) +
+                        (style.tint == colours::grey ? " grey" : ""));
+    }
+    void beginRoom(std::string_view, Point) override {}
+    void darken(double, std::span<const Light>) override {}
+    void beginGui() override {}
+    void text(std::string_view, Point, const TextStyle&) override {}
+    int textWidth(std::string_view, Font) override { return 0; }
+    void fill(Rect, Colour, double) override {}
+
+    std::vector<std::string> drawn;
+};
+
+class Looks : public testing::Test, protected Farmer {
+protected:
+    std::vector<std::string> spritesIn(RoomId room, Point at = {}) {
+        enter(room, at);
+        for (Walker& walker : world().walkers) walker.direction = South;
+        SpriteList list;
+        world().draw(list);
+        return list.drawn;
+    }
+};
+
+TEST_F(Looks, CropsShowTheirStageAndTheirWater) {
+    state().crop_plant = {"", "Corn", "Corn", "Corn", "Melon"};
+    state().crop_growth = {1, 3, 4, 12, 9};
+    state().crop_water = {1, 0, 0, 1, 0};
+    EXPECT_THAT(spritesIn(rm_farm, fieldCorner),
+                IsSupersetOf({"spr_soil_ploughed 1", "spr_soil_seeded 0", "spr_soil_corn 0",
+                              "spr_soil_corn 5", "spr_soil_watermelon 1"}));
+}
+
+TEST_F(Looks, HivesNestsAndRocksShowWhatTheyHold) {
+    state().beehive = {2, 3, 5, 6};
+    state().chicken_egg = {1, 4, 6};
+    state().rock = {"Iron", "Copper"};
+    EXPECT_THAT(spritesIn(rm_farm),
+                IsSupersetOf({"spr_beehive 0", "spr_beehive 1", "spr_beehive 1", "spr_beehive 2"}));
+    EXPECT_THAT(spritesIn(rm_coop), IsSupersetOf({"spr_nest 0", "spr_nest 1", "spr_nest 1", "spr_nest 2"}));
+    EXPECT_THAT(spritesIn(rm_mines), IsSupersetOf({"spr_rock 9", "spr_rock 1", "spr_rock 0"}));
+    state().season = Winter;
+    EXPECT_THAT(spritesIn(rm_farm), Contains("spr_beehive 5"));
+}
+
+TEST_F(Looks, HungryAnimalsAreGreyAndShornSheepBare) {
+    state().cow[0] = state().sheep[0] = state().sheep[1] = 100;
+    state().sheep_feed[0] = state().sheep_shear[0] = 1;
+    EXPECT_THAT(spritesIn(rm_barn),
+                IsSupersetOf({"spr_cow_s 1 grey", "spr_shorn_s 1", "spr_sheep_s 1 grey"}));
+}
+
+TEST_F(Looks, ASpouseWhoMovesInBringsADoubleBed) {
+    state().Relation[Kaitlyn] = Relation::married;
+    EXPECT_THAT(spritesIn(rm_farmhouse), Contains("spr_bed 0"));
+    state().Relation = {Relation::married};
+    EXPECT_THAT(spritesIn(rm_farmhouse), Contains("spr_bed 1"));
+    EXPECT_EQ(world().sleepSpots.size(), 3U);
+}
+
+}  // namespace
+}  // namespace furrow
