@@ -1,7 +1,6 @@
 // Sprite names are put together at run time, so only drawing everything shows that none is missing.
 // The real canvas throws on a sprite or a frame that does not exist, even out of view.
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "desktop/snapshot.h"
@@ -149,14 +148,11 @@ TEST_F(Assets, EveryIconDateAndHeartOfTheHud) {
 
 TEST(Sounds, EveryOneThatTheCodeNamesAndEveryTrackIsBaked) {
     std::set<std::string> names;
-    const std::regex quotedSound(R"re("(snd_\w+)")re");
     for (const auto& file : fs::recursive_directory_iterator(FURROW_SOURCES)) {
         if (!file.is_regular_file()) continue;
         std::ifstream in(file.path());
-        std::smatch match;
-        for (std::string word; in >> word;)
-            if (word.find("snd_") != std::string::npos && std::regex_search(word, match, quotedSound))
-                names.insert(match[1]);
+        for (std::string piece; std::getline(in, piece, '"');)
+            if (piece.starts_with("snd_")) names.insert(piece);
     }
     ASSERT_FALSE(names.empty());
     for (int track = static_cast<int>(Music::title); track <= static_cast<int>(Music::love); ++track)
