@@ -28,7 +28,7 @@ void seasons(Talks& t) {
     });
     t.from(neighbour::summer, {
         "Swimwear is flying off the rails. A tenth of the cloth at twice the price. I do adore summer.",
-        "In the city I could do nothing but lapels. Here it's a ball gown at ten and Jones's long johns at two.",
+        "In the city they'd keep me on lapels. Here it's a ball gown at ten and Jones's long johns at two!",
         "I once thought looks were everything. Then I saw a customer try to sit down. I allow for knees now.",
         "I see Jennifer nearly every day. It's getting serious. I've given her a shelf, and it had hats on it.",
         "Has it struck you that Kaitlyn could ruin us all before lunch? It strikes me whenever I'm pinning her.",

@@ -23,7 +23,7 @@ void everyday(Talks& t) {
         "If it's drooping and it has leaves, ask Isabella. If it's drooping and it has legs, ask me.",
         "People ask how much milk she gives. Nobody asks what she's like. She's rather sarcastic, as it happens.",
         "If somebody here hasn't taken to you, give it time. I had a ewe who bit me for a year. Now it's only Sundays.",
-        "The fodder man called me \"miss\" again. Six years! He can tell a day-old hen from a cockerel!",
+        "The fodder man called me \"miss\" again. Four years! He can tell a day-old hen from a cockerel!",
     });
     t.from(topic::dating, {
         {"You've got your ring on. You had it on yesterday, too. I keep checking, and it keeps being there.",
@@ -72,7 +72,7 @@ void seasons(Talks& t) {
     });
     t.from(topic::winter, {
         "Never leave an animal out in this, the cold can kill. Not that yours go out. Have they heard of outside?",
-        "Rachel's longing to play in the snow, but thinks she's too old. She keeps falling over in angel shapes.",
+        "Rachel's longing to play in the snow, and worries she's too old. I pretend I can't see the fort.",
         "Stop a moment. Hear that? Nothing wants anything. It only happens in Winter, and never for long.",
         "Look, you can see my breath! Hhhaaah. I'm a bullock! ...I'm so sorry. I spend a lot of time alone.",
         "They find new animals every year, you know. Somewhere there's a sort of mouse I'd be no help to at all.",

@@ -12,7 +12,7 @@ void everyday(Talks& t) {
         "If someone grows very fond of you, they may ask you out first. Or propose! So do keep your hair nice.",
         "Once you're going out with someone, it's for keeps. Unless you saved the game beforehand. Wink!",
         "I talk to Charlie every day and give him a present. His Friendship Points must be simply enormous.",
-        "Never give anyone Seaweed or a Clam. Nobody likes them. I've seen a clam undo a whole spring's work.",
+        "Never give anyone Seaweed or a Clam. Nobody likes them. One clam can undo five days of sweet hellos!",
     });
     t.say(neighbour::birthday, "Oh, thank you! Nobody's forgotten this year, not one person! I'm {year+27}, and I only put up four notices.");
     t.say(neighbour::present, "For me? Oh, no, don't waste it. Give it to someone who makes you nervous, and tell me how it went.");

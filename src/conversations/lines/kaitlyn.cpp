@@ -13,7 +13,7 @@ void everyday(Talks& t) {
         "Up you get. You make things grow, I shall make things grow, and we will compare totals at supper.",
     });
     t.from(topic::late, {
-        "It is nearly midnight. If you had a good reason to be here, I would have thought of it. Go home.",
+        "It is getting on for midnight. If you had a good reason to be here, I would have thought of it. Go home.",
         "State your business. If it involves pyjamas and telling secrets, the answer is no.",
         "I have just read one clause four times. May we adjourn until tomorrow? I want to be awake for you.",
         "Come to bed. I slept alone for years with no trouble at all, and you have quite ruined the knack.",
@@ -53,7 +53,7 @@ void seasons(Talks& t) {
         "Why do people like being given flowers? One is handed something dying and told to find it a vase.",
     });
     t.from(topic::summer, {
-        "I look superb in a bikini. That is merely a statement of assets. You are not invited to audit it.",
+        "I look superb in a bikini. I say so without vanity, as one would declare any other asset.",
         "When a deal goes badly, I get into the pool and scream under the water. It has paid for itself.",
         "I am booked from eight until six, with twenty minutes for myself. You are standing in them.",
         "Hot, is it? I had not noticed. I do not take the cold personally either.",

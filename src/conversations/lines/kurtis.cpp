@@ -33,7 +33,7 @@ void seasons(Talks& t) {
         "When my wife picks up a knife, Miss Kaitlyn and I both stop talking. We have never discussed it.",
     });
     t.from(household::summer, {
-        "The sun is severe on those who farm. Do wear a hat. I speak as a man in three layers of black wool.",
+        "The sun is severe on those who farm. Do keep your head covered. I speak as a man dressed in black wool.",
         "A butler's work is never finished. When it is done properly, nobody can tell that it began.",
         "Margaret would like children soon, and so should I. I have been practising catching.",
         "I do not mind mowing. Grass, once dealt with, has the decency to wait a week. Snow has none.",

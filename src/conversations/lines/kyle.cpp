@@ -144,7 +144,7 @@ void festivals(Talks& t) {
     t.say(topic::foundersDay, {
         "I've known nearly everybody here since I could walk. Which was at seven months, by the way.",
         "Half of them were kids too, then. Kaitlyn was exactly the same, only lower down.",
-        "The Library was our school. Lenna and Jacob's parents taught us. I had the desk nearest the door.",
+        "The Library was our school. Lenna and Jacob's parents taught us, between customers. I sat by the door!",
         "There aren't any children here now. I still slow down going past, in case one runs out.",
     });
     t.say(topic::newYearsEve, "It's getting really dark. Stay by me and pick your feet up. Nobody trips on the last lap of the year!");

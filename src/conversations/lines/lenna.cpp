@@ -15,7 +15,7 @@ void everyday(Talks& t) {
         "You do know you're up at six? I only mention it because I've done the subtraction.",
         "One more column and I'm off to bed. You too, please. You've got that wilted lettuce look.",
         "Is that the time? I'd been saving up things to tell you all day, and now they'll have to keep.",
-        "Door locked, lamp out, boots where nobody can fall over them. That's us closed. Come to bed.",
+        "Door shut, lamp out, boots where nobody can fall over them. That's us closed. Come to bed.",
     });
     t.from(topic::acquainted, {
         "I sneezed in the stockroom once. By teatime three people had sent soup and Jones had heard I was dead.",
@@ -49,7 +49,7 @@ void seasons(Talks& t) {
     t.from(topic::spring, {
         "Spring at last! I've put the mop away. All winter that shop is one long puddle with a till in it.",
         "Wheat grows in any season, and animals eat it. Just sow afresh when the season turns. It won't carry over.",
-        "Shops open from 10:00 AM to 4:00 PM, but only a few days a week each. Learn the days and save your boots.",
+        "Shops open from 10:00 AM to 4:00 PM, and most only a few days a week. Learn which, and save your boots.",
         "I had a yellow spring dress with eleven pockets when I was six. Nothing's been as good since.",
         "My birthday's Spring 12. I used to count the days. Now I mostly notice that it's peak seed season.",
     });

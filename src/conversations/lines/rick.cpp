@@ -60,7 +60,7 @@ void seasons(Talks& t) {
     });
     t.from(topic::fall, {
         "I need a new dish for fall. Pumpkin, sage... brown butter. Oh, that's good. Rick, you don't deserve you.",
-        "I never get ill. If that restaurant's ever shut at noon, I'm sick or I'm dead. Either way, stir the stock.",
+        "I never get ill. If I'm shut on a working day, I'm dying or I'm dead. Either way, stir the stock.",
         "I could fit the whole village in my place, with room over. I think about it when I can't sleep. Horrible.",
         "I wanted to open by the Item Shop, but every house was taken. So they walk. It's improved their appetite.",
         "There's a country where they bury a shark for months, then dig it up and eat it. I have to know WHY.",

@@ -53,7 +53,7 @@ void seasons(Talks& t) {
     t.from(topic::spring, {
         "Smell that! After a day of coal smoke I could eat spring air with a spoon.",
         {"Keep an eye on your beehives. Bees do the work, you sell the honey. Easiest way to make some money.",
-         "Ugh, that rhymed. Don't tell Jennifer, she'll have it on a cushion."},
+         "Ugh, that rhymed. If Jen hears, it'll end up on a cushion."},
         "Just once I'd like an order for a sword and shield. No use to anybody now, I know. So, hinges.",
         "Animals don't take to me. I pat too hard. Wouldn't trust myself with one unless a grown-up was there.",
         "Forge doesn't pay for everything, so I do repairs. Gutters, gates. Margaret alone keeps me in boots.",
@@ -69,14 +69,14 @@ void seasons(Talks& t) {
         "Best season of the four, and it's got my birthday in it. The 20th. I like things that come out of rocks.",
         "Heat's broken at last! Did a whole morning's work without wringing out my socks.",
         "Trees are at their best now. Yellow, orange, cherry red. Same colours as iron cooling, in the same order.",
-        "Been trying to tell Kyle his lace is undone since Tuesday. Can't catch him long enough.",
+        "Been trying to tell Kyle his lace is undone all week. I can keep up with him or talk. Not both.",
         "Imagine we all swapped jobs for a day. Kaitlyn down the mine. Rick being nice to lambs. I'd pay.",
     });
     t.from(topic::winter, {
         "Ever been snowboarding? You strap on a plank and fall off a mountain. Best thing I've ever done.",
         "Cold like this gets me going. I've split all my firewood and half of Bertha's. What's next?",
         {"Film last night. Bomb's ticking, ten seconds left, and they stop to KISS. Cut the wire!",
-         "Who's that bit for? Who's sat there thinking, I hope the helicopter waits? ...It's Jennifer, isn't it."},
+         "Who's that bit for? Who's sat there thinking, I hope the helicopter waits? ...It's Jen, isn't it."},
         "Find a frozen puddle with one crack in it. Heel right on the crack. Whole sheet goes. Ohh, it's good.",
         "It's never that time already? I only just picked the hammer up. Who's been at the days?",
     });
@@ -106,7 +106,7 @@ void gifts(Talks& t) {
     t.say(topic::goldAccepted, {
         "That's the g-gold one. Wow. Big job, that. I'll need a day to think it over. Come back tomorrow.",
         "...",
-        "Your FACE! I'm joking! Yes! Of course yes! Somebody fetch Jennifer before I crush you!",
+        "Your FACE! I'm joking! Yes! Of course yes! Somebody fetch Jen before I crush you!",
     });
 }
 

@@ -50,7 +50,7 @@ void firstFriendship(PageBook& book) {
         say(Jacob, "Coming. Somebody ought to be at the back, in case it doubles round."),
     });
     book.branch(355, {
-        say(Isabella, "Hello. You've come a long way very quickly. You've got my sorrel between your toes."),
+        say(Isabella, "Hello. You've come a long way very quickly. You've got my parsley between your toes."),
         say(Tuba, "MMRRROOO!"),
         say(Isabella, "I don't speak much cow. When the ferns are upset I just sit with them. Would you like to... no?"),
         say(Tuba, "*snort* *scrape, scrape*"),
@@ -112,7 +112,7 @@ void secondFriendship(PageBook& book) {
     });
     book.branch(365, {
         say("Cat", "Rrrrrrr..."),
-        say(Daniel, "Now, you. There's a sardine in my waistcoat. It goes to the first cat who sits down nicely."),
+        say(Daniel, "Now, you. There's a sardine in my pocket. It goes to the first cat who sits down nicely."),
         say("Cat", "...Mew."),
         say(Daniel, "Have a proper look, Tuba. That's all of it. There isn't any more round the back."),
         say(Tuba, "*sniff* ... *sniff, sniff*"),
@@ -243,7 +243,7 @@ void secondDate(PageBook& book) {
         say(Daniel, "I'd done everything properly, you see. I'd thought that if you did everything properly..."),
         say(Daniel, "Well. I said I'd never keep so much as a snail again, and I went to bed for nine days."),
         say(Daniel, "Everyone was lovely. She'd had a good life, they said. Vanessa made a tiny headstone. It didn't help."),
-        say(Daniel, "Then Kaitlyn walked in without knocking. She said I was making the village look untidy."),
+        say(Daniel, "Then one morning there was Kaitlyn, at the foot of my bed. She said I was making the village look untidy."),
         say(Daniel, "She said, \"That hen had you all her life. She did very well out of it. You merely got the bill.\""),
         say(Daniel, "\"Somebody will have the next one. Somebody worse. And you will let them, to save yourself crying.\""),
         say(Daniel, "I've never been so angry. I got up to show her out, and then I was up. I had six chicks by Friday."),
@@ -338,7 +338,7 @@ void firstMarried(PageBook& book) {
         say(Tuba, "MOO. Moo."),
         say(Daniel, "Odd in a good way, my love! It's how I'd find you in a crowd. I've been called odd all my life."),
         say(Daniel, "And look, we've each found somebody who'll stand next to us. We'll all come again soon, I promise."),
-        say(Daniel, "Home, now. Walk briskly past Isabella's, everyone. One of you smells of sorrel."),
+        say(Daniel, "Home, now. Walk briskly past Isabella's, everyone. One of you smells of parsley."),
     });
 }
 
@@ -402,7 +402,7 @@ void couplesDayDate(PageBook& book) {
     book.branch(467, {
         say(Daniel, "\"Ohh, you beat the eggs and you fold the flour, and you leave them in for a third of an hour...\""),
         player(),
-        say(Daniel, "That's where you come in. No? Well, you were wise. My parents ran a music shop, and they emigrated."),
+        say(Daniel, "That's where you come in. No? Well, you were wise. My parents are musical, and they left the country."),
         say(Daniel, "Oh, look, they've risen! Try this one. Blow first. ...Isn't that good? I must tell the hens."),
         say(Daniel, "It's a chore, on my own. I never knew how much of baking was having someone to get in the way."),
         player(),

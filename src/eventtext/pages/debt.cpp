@@ -87,7 +87,7 @@ void failureOrFirstThanks(PageBook& book) {
         say(Kaitlyn, "One more week. Yes. And then next year will be the good one, I suppose?"),
         say(Kaitlyn, "You have his voice exactly when you say it. I told you that I do not give extensions."),
         say(Kaitlyn, "You need not water anything. The surveyor comes at noon, and he prefers the ground dry."),
-        evicts(say(Kaitlyn, "Leave the key on the step, and get off my farm.")),
+        evicts(say(Kaitlyn, "Leave the deeds on the step, and get off my farm.")),
 
         onPage(6),
         say(Kaitlyn, "That cannot be right. Count it again. You have always had it before. Count it again, please.")
@@ -141,7 +141,7 @@ void thanksOrLastPayment(PageBook& book) {
         onPage(16),
         say(Kaitlyn, "Which leaves a balance of... One moment. That cannot be right."),
         say(Kaitlyn, "Nothing. Half a million gold, out of the ground, with a hoe. I have never been so wrong about anything."),
-        say(Kaitlyn, "Here is your uncle's note, cancelled. You may like to keep the page with the turnip on it."),
+        say(Kaitlyn, "I shall send on your uncle's notes when I can face them. You may like the one with the turnip on it."),
         say(Kaitlyn, "The farm is yours, and I have no further reason to call. Good morning. It is a good fence.").thenEnd(),
 
         onPage(20),
@@ -174,7 +174,7 @@ void eviction(PageBook& book) {
         say(Jennifer, "I'd already worked out what I would say at your wedding. It had the hen in it."),
         say(Charlie, "Those dreadful overalls. I shall look up the street for them every morning."),
         say(Margaret, "I packed you a cup from the house, and I carried it all this way, and I didn't even break it."),
-        say(Kurtis, "I am instructed to collect the key. I find that I am in no hurry."),
+        say(Kurtis, "I am instructed to collect the deeds. I find that I am in no hurry."),
         say(Lenna, "I said I'd paint the sign myself, didn't I? If you hated it. But you didn't hate it."),
         say(Lenna, "I've put next season's seeds by for you. I'll probably keep doing that for a while."),
         say(Lenna, "Go on, or you'll miss your train. Be happy somewhere, {name}. I did like seeing that chimney going."),

@@ -61,7 +61,7 @@ void secondFriendship(PageBook& book) {
     });
     book.branch(311, {
         say(Kyle, "My face is busy breathing, thanks."),
-        say(Kyle, "It went through YOUR farm. You knew where all the rocks were. I'd win a rematch by a mile."),
+        say(Kyle, "It went through YOUR farm. You knew where all the puddles were. I'd win a rematch by a mile."),
         player(),
         say(Kyle, "Would too. Would too, times a hundred. And you run like a wheelbarrow."),
         say(Lenna, "..."),
@@ -306,7 +306,7 @@ void secondMarried(PageBook& book) {
     book.branch(341, {
         say(Kyle, "Jennifer! Charlie! Did you knock? I didn't hear a knock."),
         say(Charlie, "In these cuffs? Besides, it was open. It is always open. Everything here is."),
-        say(Kyle, "That's true, there isn't a lock in the village. I should know, I hung most of the doors."),
+        say(Kyle, "That's true, not one house here has a lock! I should know, I've rehung most of the doors."),
         say(Kyle, "I ordered one in once, but nobody wanted to go first. It seemed rude."),
         player().does(all({face(ThePlayer, North), face(Kyle, South)})),
         say(Kyle, "You had THREE in the city? On one door? How did people get in to borrow things?"),

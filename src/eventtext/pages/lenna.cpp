@@ -108,7 +108,7 @@ void firstDate(PageBook& book) {
         say(Jacob, "I was explaining our returns policy."),
         say(Lenna, "I'm the eldest! I cut up your toast until you were nine! I don't need looking after."),
         say(Jacob, "Dad's not here to stand about looking grim. Somebody has to, and I was already standing."),
-        say(Lenna, "That's very sweet, and if you do it again you're on stocktaking until Winter."),
+        say(Lenna, "That's very sweet, and if you do it again you're on stocktaking for a year."),
         say(Jacob, "I withdraw. Have a nice time. Your label's sticking out."),
         say(Lenna, "It is not. ...Thank you. Come on, {name}, before he gets a second wind.").does(face(Lenna, South)),
     });
@@ -321,19 +321,19 @@ void firstMarried(PageBook& book) {
     book.branch(62, {
         say(Lenna, "You do, don't you? You come in looking like a ditch, and you're humming."),
         say(Lenna, "Your uncle was the same. He'd come in for one bag of seed and tell me about a marrow for an hour."),
-        say(Lenna, "After he died I used to walk out here and pull a few weeds. I couldn't bear it going to seed."),
+        say(Lenna, "The week he died I walked out here every night and pulled weeds. I couldn't bear it going to seed."),
         say(Lenna, "I was so cross with him when we found out about the debt. What a thing to leave a person!"),
         say(Lenna, "But if he'd left it all tidy, you might have sold up by post. You'd be nine floors up, with clean ears."),
         say(Lenna, "And I'd be eating over the ledger, thinking I was perfectly happy. I'd never have found the mistake."),
-        say(Lenna, "He still owes the shop for two bags of turnip seed. I wrote it off this morning. I think we're square."),
+        say(Lenna, "That last order of his wasn't paid for, you know. I fibbed. I wrote it off today. I think we're square."),
         say(Lenna, "I love you, {name}. You've got butter on your chin. No, leave it, I'll get it.").thenEnd(),
 
         onPage(8),
         say(Lenna, "I know. I've heard you at six, sitting on the edge of the bed with one sock on."),
-        say(Lenna, "I quit the shop once. I was eighteen. I put the keys on the counter and marched out as far as the mine."),
+        say(Lenna, "I quit the shop once. I was eighteen. I put the keys on the counter and marched out as far as the pond."),
         say(Lenna, "Then I had a sandwich and went back. Nobody had come in. I've never told anyone that."),
         say(Lenna, "So don't give up tonight. Nobody should decide anything with wet feet. See how it looks after a sleep."),
-        say(Lenna, "I saw that field the day you came. Half a million gold you dug out of it, with a secondhand hoe."),
+        say(Lenna, "I saw that field the day you came. Half a million gold you dug out of it, starting with one hoe."),
         say(Lenna, "And when it's too much, say so. You can quit to me, any evening, as loudly as you like."),
         say(Lenna, "I'll always be here, and I'll always hire you back. Now have the last cob. ...Well, halves."),
     });

@@ -31,7 +31,7 @@ void firstFriendship(PageBook& book) {
         say(Malcolm, "So there's boards, there's wax for the boards, and there's stuff for getting the wax back off."),
         say(Malcolm, "That bucket's half price. It's got a hole, but it's near the top. Anything calling out to you?"),
         player(),
-        say(Malcolm, "Nah, you've got the actual sea. On two sides! I'm so jealous. I have to WALK to it."),
+        say(Malcolm, "Nah, you've got the actual sea. On two sides, dude! I've only got it on one. I'm so jealous."),
         say(Malcolm, "I go way back with your pier. When I was six I was looking at a crab, and I ran out of planks."),
         say(Malcolm, "Couldn't swim. Went down like a spoon. Your uncle got me out with a rake, and I'd gone pretty blue."),
         player("!!!"),

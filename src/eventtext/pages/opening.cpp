@@ -41,7 +41,7 @@ void welcome(PageBook& book) {
 
         onPage(1),
         say(Lenna, "\"We'll see.\" People say that in the shop, and then they put it back on the wrong shelf."),
-        say(Lenna, "What's waiting in the city, though? Your uncle said you were itching to leave your parents' house."),
+        say(Lenna, "What's waiting in the city, though? Your uncle said you were itching to leave your parents' flat."),
         say(Lenna, "Well, here's a front door of your own, and nobody behind it asking what your plans are."),
         player(),
         say(Lenna, "That was nearly a nod. I'm putting it down as a nod."),
@@ -82,7 +82,7 @@ void field(PageBook& book) {
         say(Lenna, "Now, the field. It's only dirt today, but this is where most of your money will come from."),
         say(Lenna, "First you need seeds, and by wonderful luck I sell them. Item Shop, ten till four, not Sundays."),
         say(Lenna, "My brother Jacob and I take turns at the counter. If it's his day, cough loudly."),
-        say(Lenna, "Our stock changes with the season. Most crops die when theirs ends, so count the days before you sow."),
+        say(Lenna, "Most crops have one season, so our stock changes. Nothing survives the turn, so don't sow too late."),
         say(Lenna, "Enter opens your bag, Space takes a thing out, Shift uses it. Hoe a square, then sow it."),
         say(Lenna, "Water it every day, or it just sits there. When it's ripe, face it and press Space to pick it."),
         say(Lenna, "Most crops you pick once. A few, like corn and peppers, keep coming back. I love a repeat customer."),

@@ -229,7 +229,7 @@ void secondDate(PageBook& book) {
         say(Rick, "After closing I'd cook the peelings till I got them right. Then I ate them over the sink and went to bed."),
         say(Rick, "Nobody said a decent word to me down there, and I got good. So I thought that was how it was done."),
         player(),
-        say(Rick, "Then you turn up with a field of rocks and that debt, and you're getting good too. And you WHISTLE."),
+        say(Rick, "Then you turn up with a bare field and that debt, and you're getting good too. And you WHISTLE."),
         say(Rick, "I admire that. All those years, and I could have been whistling. Somebody might have said."),
         say(Rick, "That's enough of that. I've left a stock on. See you tomorrow. ...Get indoors before you're cold.").thenEnd(),
 

@@ -55,7 +55,7 @@ void creditorCalls(PageBook& book) {
             .when(stranger(Kaitlyn), "I take it this is the new owner, underneath the mud. Does it have a name?"),
         player(),
         say(Kaitlyn, "I have now seen enough, so I shall be brief. You are standing on my farm.")
-            .when(stranger(Kaitlyn), "{name}. I am Kaitlyn. I own the mansion up the hill, and you are standing on my farm."),
+            .when(stranger(Kaitlyn), "{name}. I am Kaitlyn. I own the mansion past the forest, and you are standing on my farm."),
 
         // The debt.
         say(Lenna, "YOUR farm? There's a will! It's got a stamp on it and everything!"),
@@ -79,7 +79,7 @@ void creditorCalls(PageBook& book) {
         say(Lenna, "But {name} didn't borrow anything! Not one coin!"),
         say(Lenna, "You can't hand somebody another person's bill. {name} has been here four days!"),
         say(Kaitlyn, "An inheritance is not a box of chocolates, Lenna. One cannot leave the ones one dislikes."),
-        say(Kaitlyn, "{name} accepted the key, and has slept in the bed. The debt was accepted along with them."),
+        say(Kaitlyn, "{name} accepted the house, and has slept in the bed. The debt was accepted along with them."),
         say(Kaitlyn, "However, I am not unreasonable. There are three courses open, and I shall go through them slowly."),
         say(Kaitlyn, "The first is to pay me 500000 gold now. I have brought a bag, in case."),
         say(Kaitlyn, "No? Then the second is to sign the farm over today, and go back to the city owing nothing."),
