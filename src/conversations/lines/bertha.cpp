@@ -85,7 +85,7 @@ void festivals(Talks& t) {
         .won = Branch("If the young would care to learn how a sheep is kept, I am free on weekdays. They may bring a pencil."),
         .placed = Branch("With that fleece I expected first. But it was a strong field, and I shall say so once and not again."),
         .playerWon = "You have brought that sheep up well. Clean, civil, and looks one in the eye. More than I managed with my sons.",
-        .otherwise = "I don't understand it. I was so certain that I had dusted a space on the shelf.",
+        .otherwise = "I don't understand it. I was so certain of the ending that I never checked.",
     });
     t.say(topic::foundersDay, {
         "I have been to more than sixty Founder's Days. It is the same speech. I could prompt.",

@@ -30,7 +30,7 @@ void seasons(Talks& t) {
         "Swimwear is flying off the rails. A tenth of the cloth at twice the price. I do adore summer.",
         "In the city they'd keep me on lapels. Here it's a ball gown at ten and Jones's long johns at two!",
         "I once thought looks were everything. Then I saw a customer try to sit down. I allow for knees now.",
-        "I see Jennifer nearly every day. It's getting serious. I've given her a shelf, and it had hats on it.",
+        "I see Jennifer nearly every day. It's getting serious. I've given her a shelf. I moved HATS for her.",
         "Has it struck you that Kaitlyn could ruin us all before lunch? It strikes me whenever I'm pinning her.",
     });
     t.from(neighbour::fall, {
@@ -38,10 +38,10 @@ void seasons(Talks& t) {
         "Some people simply put on whatever is nearest. And go OUTSIDE. I name no names. I merely look at you.",
         "I was out walking when a whole collection came to me. It strikes where it likes. I had to sketch on Jacob.",
         "Jennifer wants one sweater for the two of us. With two neck holes. I would die for her, but not in that.",
-        "We laugh at what people wore thirty years ago, and one day they'll laugh at this. I lie awake hating them.",
+        "We laugh at what people wore thirty years ago, and one day they'll laugh at this. I hate them already.",
     });
     t.from(neighbour::winter, {
-        "What do you mean, everyone here wears the same clothes every day? I have eleven of this outfit.",
+        "What do you mean, everyone here wears the same clothes every day? I own this outfit TWELVE times!",
         {"My winter jackets are in. These are for men, those for women. Or was it the other... They're for either.",
          "Wear whichever has your shoulders, I couldn't care less. Fashion is fashion. Just do up the belt."},
         "A bride in the city wants a gown that's \"simple, but with everything\". I'm on my ninth bodice.",
@@ -83,7 +83,7 @@ void festivals(Talks& t) {
                     "So I'm hoping we place side by side. I have never in my life aimed for \"about the same\". It's dizzying."},
         .entrant = Charlie,
         .won = Branch({"Naturally my sheep won. Have you felt the woollens in my shop? With clean hands, I hope?",
-                       "Every thread of them is hers, and there's none finer. I think of us as co-authors."}),
+                       "Every thread of them is hers, and there's none finer. I let her take some of the credit."}),
         .placed = Branch("Daniel touched her wool once and told me how she'd been sleeping. The man is wasted on livestock."),
         .playerWon = "That fleece is exquisite. I see a long coat, a shawl collar... How does she bear to be seen with you?",
         .otherwise = "My sheep had more style than the rest together. But then, look at the judge. Look at his cardigan.",

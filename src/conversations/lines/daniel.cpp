@@ -7,7 +7,7 @@ namespace {
 void everyday(Talks& t) {
     t.say(topic::firstMeeting, "You'll be the new farmer. You've the look of something just unloaded. I'm to teach you animals tomorrow.");
     t.from(topic::early, {
-        "I'm sorry, could you come back later? There are fourteen breakfasts to get, and none of them is mine.",
+        "I'm sorry, could you come back later? There are twenty breakfasts to get, and none of them is mine.",
         "Is somebody ill? Shall I get my boots? No? Then do see to your farm. They'll have heard you get up.",
         "Oh! Good morning! Don't look, a hen slept on my hair. What, er... what are you doing today? All of it?",
         "Sit down and I'll do you an egg. I'm not letting you near the animals on an empty stomach. They can tell.",
@@ -28,10 +28,10 @@ void everyday(Talks& t) {
     t.from(topic::dating, {
         {"You've got your ring on. You had it on yesterday, too. I keep checking, and it keeps being there.",
          "I only take mine off for lambing. I did forget once, but we got it back."},
-        "Do say if I follow you about too much. I bottle-fed a lamb once, so I know how it is from the front.",
-        {"Hello, {name}. Hold still.", "*He puts his arms round you.*", "*He does not seem to have finished.*",
+        "Do say if I follow you about too much. I bottle-fed a lamb once, so I know what it is to be trailed after.",
+        {"Hello, {name}. Come here.", "*He puts his arms round you.*", "*He does not seem to have finished.*",
          "*So this is how he lifts calves.*"},
-        {"Now, for a birthday, would {name}\nprefer socks, or a salt lick, or...\nOh! How long have you been there?",
+        {"Now, for a birthday, would {name}\nprefer socks, or a salt lick, or...\nOh! Oh dear. It's you.",
          "You didn't hear that, did you? Any of it? If you did, which way were you leaning?"},
         "Please don't ever give me a pumpkin. I know they haven't got faces yet. I can feel them waiting to.",
     });
@@ -60,11 +60,11 @@ void seasons(Talks& t) {
         "A cow lives longest, about five years, with milk every day. It's just long enough to learn her jokes.",
         "A sheep gives you wool for about four years, and looks astonished about it every time.",
         "I don't eat meat. I couldn't, I've been introduced. Rick calls my order \"the garnish\".",
-        "I watched a swallow feed her chicks all morning. So beautiful. Then I thought about it as a fly.",
+        "I watched a swallow feed her chicks all morning. So beautiful. Then I thought how it looked to the flies.",
     });
     t.from(topic::fall, {
         "Spring and Fall are my favourites. Nobody's panting, nobody's shivering, and I can worry at my own pace.",
-        "Jacob can't find a comb, but his cow's brushed to the last hair. I'd never have guessed. Don't say I said.",
+        "Jacob can't find a comb, but his cow's brushed to the last hair. I'd never have guessed. It quite undid me.",
         {"Word got round that I was the animal expert, and the next thing I knew I was running three festivals.",
          "\"Expert\" seems strong. This morning a sheep shut me in my own shed."},
         "Isabella and I have lovely walks. She looks at the hedge, I look at who's in it, and we hardly say a word.",
@@ -87,19 +87,19 @@ void gifts(Talks& t) {
         "Th-thank you? Is it... for me?",
         "No. Take that away, please. I wouldn't put it in a trough, and I think you knew that.",
     });
-    t.say(topic::secondPresent, "That's sweet, but one a day is plenty. Any more and I'll start coming when you rattle a bucket.");
+    t.say(topic::secondPresent, "You mustn't spoil me. Any more today and I'll start coming when you rattle a bucket.");
     t.say(topic::silverWhileDating, "But I'm already yours. Aren't I?");
     t.say(topic::ringWhileMarried, "You've tagged me already, my dear. Look, here on the finger. I'm not likely to stray.");
     t.say(topic::silverRefused, "Oh, and you're trembling. I'm so sorry. I don't feel that way, and it'd be unkind to let you wait for it.");
     t.say(topic::silverJealous, "There's somebody who listens for your step already. Go home and be good to the one you've got.");
     t.say(topic::silverAccepted, "Yes. Oh, yes, please. You walked straight up and asked! I've been circling you for weeks.");
-    t.say(topic::goldTooSoon, "Marry you? We hardly know each other. I ask more questions than this before I sell someone a hen.");
+    t.say(topic::goldTooSoon, "But we hardly know each other! I ask more questions than this before I sell someone a hen.");
     t.say(topic::goldRefused, {
         "Oh, my dear. Not yet. I've seen what comes of helping a chick out of the shell too early.",
         "Let's keep it warm a while longer, until we're both quite sure. I'm not going anywhere.",
     });
     t.say(topic::goldJealous, {
-        "Put that away, quickly! Suppose the person you're with came by. Think of their face.",
+        "Oh, don't! Suppose the person you're with came by. Think of their face.",
         "I do hope you don't try this at every gate. I knew a ram like that, and he ended up very much alone.",
     });
     t.say(topic::goldAccepted, "I've dreamt of this, only I never thought anyone would really... Yes! Yes, yes! Oh, where's that hankie?");
@@ -112,14 +112,14 @@ void animalFestivals(Talks& t) {
                     "Go to your coop and talk to the one you'd like to bring. Quietly, so the others aren't hurt.",
                     "The happier she is, the more points, and she must be well. She needn't be clever. None of them is."},
         .playerWon = "She fell asleep in my hands. A hen only does that if nobody's ever let her down. Well done, you.",
-        .otherwise = "All those contented hens. I lie awake wondering how they're getting on, so this will last me weeks.",
+        .otherwise = "All those contented hens. I do wonder how they're all getting on, so this will last me weeks.",
     });
     t.contest(topic::cowFestival, {
         .preview = {"Would you like to enter a cow? Entries close at 4 PM, and do allow for her stopping to look at things.",
                     "Just go to your barn and talk to whichever you want to bring. She'll know the way.",
                     "Health and happiness are what earn the points. If she treads on me it won't count against her."},
-        .playerWon = "She never took her eyes off you, the whole time I was judging. I felt I was interrupting.",
-        .otherwise = "Every one of those cows is somebody's darling. Don't mind me. It's the hay. It gets in my eyes.",
+        .playerWon = "She kept leaning your way, all through the judging. I felt I was interrupting.",
+        .otherwise = "Every one of those cows is somebody's darling. I've cried on four of them, and they didn't mind.",
     });
     t.contest(topic::sheepFestival, {
         .preview = {"Have you a sheep to enter? I can take her any time before 4 PM.",
@@ -140,7 +140,7 @@ void otherFestivals(Talks& t) {
         .otherwise = "No prize for me, and nearly everybody's still in the sea. I call that a good day.",
     });
     t.contest(topic::cropFestival, {
-        .preview = "Crops are so hard to read. A hen tells you when she's thirsty. A potato just goes quietly off you.",
+        .preview = "Crops are so hard to read. A hen tells you when she's thirsty. A potato suffers in silence, underground.",
         .entrant = Daniel,
         .won = Branch("First! You've no idea what it took. I've slept beside that plant for a week, fending off my own cow."),
         .placed = Branch("I only did what I'd do for a lamb. Regular drinks and a bit of chat. Fancy it working on a vegetable!"),
@@ -158,7 +158,7 @@ void otherFestivals(Talks& t) {
         "They left it to me and went off to see the world. I asked if I might add a cow. They said to follow my ear.",
         "It was time, really. People get their music elsewhere now. In our last year we sold one reed.",
     });
-    t.say(topic::newYearsEve, "A whole new year of animals and friends, and none of it used yet. Come and see it in with me.");
+    t.say(topic::newYearsEve, "Another whole year of animals and friends! Aren't we lucky? Come and see it in with me.");
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ void everyday(Talks& t) {
         "I generally close up when the flowers do. I don't mean go away. But perhaps quite soon?",
         "*yawn* Oh, I'm sorry, that wasn't about you. I was just on my way to bed, and my face went on ahead.",
         "It's so dark under the trees. Keep to the path going home, and if something hoots, it's only being nosy.",
-        "Before I sleep I go over the good things in the day. You came up eleven times. You beat a toadstool.",
+        "Before I sleep I go over the good things in the day. It's nearly all you. There's one toadstool.",
     });
     t.from(topic::acquainted, {
-        "A judge must love all crops equally, and I do. (Mushrooms and carrots. Don't tell the leeks.)",
+        "A judge must love all crops equally, and I do. (Mushrooms and carrots. Not so loud, the leeks.)",
         "Is it true that in the city you can see the air? You must find ours very plain. Do have as much as you like.",
         "Daniel feels about animals just as I do about plants. It's awkward that his friends eat mine.",
         "Some visitors left a bottle in the ferns. It will be there longer than the ferns. I took it home and was upset.",
@@ -30,7 +30,7 @@ void everyday(Talks& t) {
     t.from(topic::dating, {
         "I could never love someone who didn't care for growing things. I saw your fingernails, and I had hopes at once.",
         "You're so kind, and kind people get climbed on, like trellises. Do say no to someone now and then.",
-        "Everyone thinks I'm a vegetarian. But I love a pork chop. It's the vegetables I knew personally.",
+        "Everyone thinks I'm a vegetarian. But I love a pork chop. It's eating the vegetables that feels rude.",
         "There's a gap over my roof where the stars come through. About forty. Come one night, and you can have half.",
         "I wish the others came to the forest more. Rick especially. I'd like to leave him under a tree for a week.",
     });
@@ -69,33 +69,33 @@ void seasons(Talks& t) {
     });
     t.from(topic::winter, {
         "Broccoli, cucumber, cauliflower, a little wheat. Lovely people, but it's a small party. I do long for Spring.",
-        "Is it very cold, or am I just not a hardy variety? I have three cardigans on, and I can't bend my arms.",
+        "Is it very cold, or am I just not a hardy variety? I think I ought to be wrapped in sacking till Spring.",
         "I dream about a greenhouse. A little room with June kept in it. I'd go in with the tomatoes and not come out.",
         "Do I talk about plants too much? You can tell me. I'd rather be pruned than... Oh. I did it again.",
-        "Nine days of cloud. I caught myself leaning towards the window with all the other pots.",
+        "A whole week of cloud. I caught myself leaning towards the window with all the other pots.",
     });
 }
 
 void gifts(Talks& t) {
-    t.say(topic::birthday, "You remembered! Thank you. I've been feeling all day for the new ring, like a tree. That makes {year+19}.");
+    t.say(topic::birthday, "Oh, thank you! I've been feeling all day for the new ring, like a tree. That makes {year+19}.");
     t.from(topic::present, {
         "Oh, look at it. Somebody got up early for this one, day after day. I'll admire it first, and then I'll eat it.",
         "You saw this and thought of me, and then carried it about? Thank you. I like that part best.",
-        "Thank you. I'll find it a saucer.",
+        "Oh, hello, little thing. Thank you.",
         "Oh. It's very... It isn't going to do anything if I water it, is it? It's not really my sort of thing.",
         "Oh no. It's wet. Is this one of your jokes? I do hope so. I'll wait here while you say.",
     });
-    t.say(topic::secondPresent, "One a day is plenty for me, thank you. It's overwatering that does for most things.");
+    t.say(topic::secondPresent, "No more today, thank you, I'm still soaking up the first. It's overwatering that does for most things.");
     t.say(topic::silverWhileDating, "*giggle* Yes, I'll be your girlfriend! Again! Now I'm two of them. I hope we get on.");
     t.say(topic::ringWhileMarried, "Another ring? Did you want to say our vows again? I thought we were the kind that comes up every year.");
     t.from(topic::silverRefused, {
         "Oh! But we've hardly got our first true leaves. Let's know each other a bit better, and see.",
-        "But you have someone already, and they'd be crushed. Put it away, and go and be nice to them.",
+        "But you have someone already! Oh, the poor thing, they'd be crushed. Like a cowslip under a boot.",
         "Me? Oh, yes! Yes, please!",
-        "Marry you? We haven't even been courting. You can't have the pears before you've had the blossom.",
+        "But there's been no courting at all! You can't have the pears before you've had the blossom.",
         "Not yet, dear. It's still green.",
-        "You're spoken for. Shame on you.",
-        "*gasp* Yes! Oh, yes! Today, before I've time to faint. Wait, there's a twig in my hair. No, leave it!",
+        "You're spoken for, you bindweed.",
+        "*gasp* Yes! Oh, yes! Wait, there's a twig in my hair. No, leave it!",
     });
 }
 

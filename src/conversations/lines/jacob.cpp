@@ -19,10 +19,10 @@ void everyday(Talks& t) {
         "I've been vertical for hours and hours. Ready for bed, {name}? I've already started.",
     });
     t.from(topic::acquainted, {
-        "Passing the Shipping Facility? There's a parcel. It's a great parcel. People would be seen with it.",
+        "Passing the Shipping Facility? There's a parcel there for me. I'd let you carry it. I don't offer everyone.",
         "I'm the youngest here, so everyone explains things to me. I let them. It's like being read to.",
         {"Given the book or the film of the book, I'll take the film.",
-         "A book wants two weeks, and it stops when I nod off. A film has the decency to go on without me."},
+         "A book wants two weeks, and it stops when I nod off. A film just carries on without me."},
         "Duvet's my cow, Bolster's my sheep, and the hen's Alarm. She's never gone off. I'd do anything for them.",
         "Pumpkin's the best. Lies in a field and gets bigger. Cabbage and turnips, fine. Radishes are an attack.",
     });
@@ -83,7 +83,7 @@ void gifts(Talks& t) {
         "My tongue would like to complain.",
         "I could pretend to like this, but I'd have to keep it up for years. It's horrible. Sorry.",
     });
-    t.say(topic::secondPresent, "Another? I've only just finished being grateful. Try me tomorrow, when I'm rested.");
+    t.say(topic::secondPresent, "I've only just finished being grateful for the last one. Try me tomorrow, when I'm rested.");
 
     t.say(topic::silverWhileDating, "We did rings. If I take a second one, I'm a ring ahead, and that's not fair on you.");
     t.say(topic::ringWhileMarried, "Did the first one not take?");
@@ -96,7 +96,7 @@ void gifts(Talks& t) {
     });
     t.say(topic::goldTooSoon, "Do you just walk up to people with that? It's a bit creepy. I'd back away if I were the type.");
     t.say(topic::goldRefused, "I want to say yes. I'm going to, I think. Just not now. Give me a long five minutes.");
-    t.say(topic::goldJealous, "You've already got somebody. Go home and have a think about that. Take the ring.");
+    t.say(topic::goldJealous, "You've already got somebody. I can't imagine having the energy for two. Or the nerve.");
     t.say(topic::goldAccepted, "Th-that's an engagement ring! Yes. Yes! I don't even need to sleep on it.");
 }
 
@@ -139,12 +139,12 @@ void contests(Talks& t) {
         .won = Branch("I'll skip my own breakfast to stay in bed, but never Duvet's. She comes first. Now it's official."),
         .placed = Branch("A ribbon. Not bad, for a cow raised mostly from a lying position."),
         .playerWon = "Happiest, healthiest cow on the square. Duvet wants to know if you've got a spare stall.",
-        .otherwise = "Duvet deserved better. I'm going to get up earlier and brush her. Don't tell anyone I said that.",
+        .otherwise = "Duvet deserved better. I'm going to get up earlier and brush her. ...Did that come out of me?",
     });
     t.contest(topic::sheepFestival, {
         .preview = "Bolster's so lazy he eats lying down and waits for the grass to grow back. I'm very proud.",
         .entrant = Jacob,
-        .won = Branch("He slept through the judging and won. This is a great day for our movement. So to speak."),
+        .won = Branch("He slept through the judging and won. Lazy creatures everywhere will be turning over with pride."),
         .placed = Branch("Bolster stood up for a whole minute, and placed. He's sleeping it off. Keep your voice down."),
         .playerWon = "Well done, both of you. Mostly the sheep. I'd give a lot for ten minutes on that fleece.",
         .otherwise = "They thought Bolster was a cushion.",

@@ -40,7 +40,7 @@ void seasons(Talks& t) {
     t.from(neighbour::fall, {
         "I wish they'd call this season something else. At my age it sounds like an instruction.",
         "I've known Daniel for years. Lovely girl. Fellow. I call everyone \"my dear\" now, and let them sort it out.",
-        "I've two children. One's an artist in the city. And my daughter is... well. He does very nice boats.",
+        "I've two children. My son's an artist in the city. And my daughter is... well. He does very nice boats.",
         "Dreadful lot of bats this year. Orange ones. They drop out of the trees and just lie there, poor things.",
         "My Edie's been gone many years now. Some mornings I still pour two cups. I don't mind forgetting, those days.",
     });
@@ -77,7 +77,7 @@ void festivals(Talks& t) {
     t.contest(topic::cropFestival, {
         .preview = "I eat hardly anything but fruit and vegetables. That's what's kept my mind so... what's the word? Crunchy.",
         .playerWon = "People grumble about the young, and then you go and grow a thing like that. I'd take my hat off, if I'd brought it.",
-        .otherwise = "They've all sorts of new machines for farming now. Don't tell Bertha. She's still cross about the wheelbarrow.",
+        .otherwise = "They've all sorts of new machines for farming now. Bertha won't have it. She's still cross about the wheelbarrow.",
     });
     t.contest(topic::cowFestival, {
         .preview = "Never wear red near cattle. It makes them sleepy. Or is it jealous? It's well known, anyhow.",

@@ -7,7 +7,7 @@ namespace {
 void everyday(Talks& t) {
     t.say(topic::firstMeeting, "I do not know that face, and I know everyone's... Oh. Hee hee. The FARM. I know exactly who you are.");
     t.from(topic::early, {
-        "Do you know what time it is? I do not receive the public until I have been fully assembled.",
+        "Do you know what time it is? The public is not admitted before eight, and seldom after.",
         "I have reviewed our friendship, and nowhere does it entitle you to see me before eight.",
         "{name}, I am fond of you, but only one of my eyes is open. Apply again after breakfast.",
         "Up you get. You make things grow, I shall make things grow, and we will compare totals at supper.",
@@ -40,12 +40,12 @@ void everyday(Talks& t) {
         "{name}, it is your room too. Put up something dreadful of your own. I have cleared a wall.",
         "I love you. That is all; there is no second item. Stop looking at me, I am trying to be brisk.",
     });
-    t.say(topic::birthday, "You remembered, and without a reminder notice. Thank you. As of this morning, I stand at {year+24}.");
+    t.say(topic::birthday, "How punctual, and without a reminder notice. Thank you. As of this morning, I stand at {year+24}.");
 }
 
 void seasons(Talks& t) {
     t.from(topic::spring, {
-        "Clear skies, firm prices and a new ledger. I have a good feeling about this year, and figures to match.",
+        "Clear skies and firm prices. I have a good feeling about this year, and figures to match.",
         "My parents built on the far side of a forest because it was romantic. They never did it in heels.",
         "I have sixty-one concerns on my desk. Misjudge one, and there goes more than this village earns.",
         {"I lost a WEEK to one of those streaming serials. The next part starts by itself. It ought to be illegal.",
@@ -57,7 +57,7 @@ void seasons(Talks& t) {
         "When a deal goes badly, I get into the pool and scream under the water. It has paid for itself.",
         "I am booked from eight until six, with twenty minutes for myself. You are standing in them.",
         "Hot, is it? I had not noticed. I do not take the cold personally either.",
-        "Malcolm has been fishing all day. I have not seen him. I do not need to have seen him.",
+        "Malcolm has been fishing in this heat. I have not seen him, but the wind is from that direction.",
     });
     t.from(topic::fall, {
         "My birthday is next season, on Winter 5th. I mention it now to give you time to raise the capital.",
@@ -85,7 +85,7 @@ void gifts(Talks& t) {
     });
     t.say(topic::secondPresent, "One present a day. Any more and it becomes a bribe, and my rate for those is much higher.");
     t.say(topic::silverWhileDating, "We are already going out. I remember it distinctly. The agreement does not need renewing.");
-    t.say(topic::ringWhileMarried, "Another ring? But we are married. You were there. Is there some further level?");
+    t.say(topic::ringWhileMarried, "Another ring? But we are married. I have it in writing. Is there some further level?");
     t.say(topic::silverRefused, "Go out with YOU? Ha! I have declined some thin applications, but that one is a single page.");
     t.say(topic::silverJealous, "You already have a partner. I have never been a minority shareholder, and I shall not start now.");
     t.say(topic::silverAccepted, {
@@ -94,7 +94,7 @@ void gifts(Talks& t) {
     });
     t.say(topic::goldTooSoon, "Hee hee! Straight for the fortune, without so much as a lunch? I almost admire it.");
     t.say(topic::goldRefused, "Oh. Not yet. That is a deferral, you understand, and no kind of refusal. Keep it somewhere safe.");
-    t.say(topic::goldJealous, "There is someone who trusts you, and thinks that ring is for them. Even I never broke a contract.");
+    t.say(topic::goldJealous, "That ring is owed to somebody else. I have done many things, but I have never broken a contract.");
     t.say(topic::goldAccepted, {
         "There it is. I have been expecting this for days; you keep patting that pocket.",
         "I still do not know how you made me fall in love. If it was a swindle, it is the best I have seen.",

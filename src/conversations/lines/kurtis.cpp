@@ -15,7 +15,7 @@ void everyday(Talks& t) {
     });
     t.from(household::daily, {
         "My wife has broken most things in the house, and apologised to each. That is how I came to love her.",
-        "Miss Kaitlyn gives us a good room and a better wage. I would stay for less. Kindly do not tell her.",
+        "Miss Kaitlyn gives us a good room and a better wage. I would stay for less, and live in fear of her guessing.",
         "It is ten years since Miss Kaitlyn's parents died. It was very sudden. I had laid the table for three.",
         "The mansion stands well apart from the other houses. I am told that both sides find this restful.",
         "Miss Kaitlyn has had a satisfactory season. I have been obliged to order a ledger with wider columns.",
@@ -42,7 +42,7 @@ void seasons(Talks& t) {
     t.from(household::fall, {
         "We have no trees near the mansion, and so no leaves to clear. I own a very beautiful rake.",
         "Miss Kaitlyn detests exercise, yet she will walk to the village and back for a debt of nine gold.",
-        "The forest is quite safe. It holds nothing large or dangerous, except when we are passing through it.",
+        "The forest is quite safe. It holds nothing large or dangerous, except when Miss Kaitlyn is passing through.",
         "Miss Kaitlyn was gentler with you at first than with most. You may not have been able to tell.",
         "May I ask how you find my buttling? One has no colleagues here, and it is easy to let oneself go.",
     });
@@ -60,7 +60,7 @@ void festivals(Talks& t) {
         .preview = {"Margaret has broken three rods so far. It is a festival record. The previous one was also hers.",
                     "The third was still in its wrapper. Five years married, and she can still astonish me."},
         .entrant = Kurtis,
-        .won = Branch("I was fortunate, against able opponents. I merely announced the worm, and the fish came through."),
+        .won = Branch("I was fortunate, against able opponents. I merely announced luncheon, and the fish came in."),
         .placed = Branch("The prizes are most generous. Mine will very nearly pay for the rods."),
         .playerWon = "You have an admirable wrist. Should farming pall, you would make a fine pourer of tea.",
         .otherwise = "The fish were not at home to me. One leaves a card and does not make a scene.",
@@ -69,7 +69,7 @@ void festivals(Talks& t) {
         .preview = "It is a strong field this year. I have seldom seen so many hens with such good posture.",
         .entrant = Margaret,
         .won = Branch("I knew that Margaret cared well for that bird, but FIRST. Excuse me. I have some chaff in my eye."),
-        .placed = Branch("I am so glad for Margaret. She sits up with that hen in thunderstorms. It is unclear who asked."),
+        .placed = Branch("I am so glad for Margaret. She sits up with that hen in thunderstorms. Each believes she is the brave one."),
         .playerWon = {"The bond between a hen and her keeper is a solemn thing. She gives all, and is told \"good girl\".",
                       "You evidently understand it deeply. I say so as one who is also in service."},
         .otherwise = "A pity. Margaret could have done with hearing from a stranger what I tell her daily.",

@@ -84,14 +84,14 @@ void gifts(Talks& t) {
         "Oh. Thanks for the effort! Could you aim for something else next time? Something greener?",
         "Aagh! It touched my hand!",
     });
-    t.say(topic::secondPresent, "Another one? Pace yourself! Two presents a day and I'd go soft in a week.");
+    t.say(topic::secondPresent, "Pace yourself! Two presents a day and I'd go soft in a week.");
     t.say(topic::silverWhileDating, "Again? Did we break up? When? Was I out running?");
-    t.say(topic::ringWhileMarried, "Ha! Good one. Did Jennifer put you up to this? We're married. I was there, I had a towel.");
+    t.say(topic::ringWhileMarried, "Ha! Good one! Did Jennifer put you up to this? We've finished that race! We WON!");
     t.say(topic::silverRefused, "Oh! Wow. I haven't got room for going out, sorry. I'm booked solid from five till bedtime.");
     t.say(topic::silverJealous, "You're with somebody, so that's a joke. I'm going to laugh, because you're not a cheat. Ha ha.");
     t.say(topic::silverAccepted, "The only person who ever outran me, and you've turned round and come back? Yes! Of course yes!");
-    t.say(topic::goldTooSoon, "Marry you? Just like that? You don't start with a marathon. We haven't even jogged!");
-    t.say(topic::goldRefused, "Some day, maybe. I'd like that. But go too early and you pull something. Hang on to it for now?");
+    t.say(topic::goldTooSoon, "Just like that? With no warm-up? Nobody starts with a marathon!");
+    t.say(topic::goldRefused, "Some day! Maybe! I'd like that! But I'm not in shape for it yet. Give me a bit longer to train?");
     t.say(topic::goldJealous, "That's a foul in every sport there is.");
     t.say(topic::goldAccepted, {
         "No! I was going to ask YOU! I had a route planned and everything! You've beaten me AGAIN!",
@@ -118,7 +118,7 @@ void festivals(Talks& t) {
     });
     t.contest(topic::cropFestival, {
         .preview = "I used to enter this. Last place, every time. It turns out cheering at a lettuce does nothing.",
-        .playerWon = "That's weeks of turning up every single day, and it shows. Champion! Do a lap of honour!",
+        .playerWon = "You trained that thing from a SEED, and look at it now! Champion! Do a lap of honour!",
         .otherwise = "When they read the names out I nearly wished I'd entered. Then I remembered my lettuce.",
     });
     t.contest(topic::cowFestival, {

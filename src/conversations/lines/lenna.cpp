@@ -6,7 +6,7 @@ namespace {
 
 void everyday(Talks& t) {
     t.from(topic::early, {
-        "Oh! Is something on fire? People don't usually want me before ten.",
+        "Oh! Have I overslept? No, I never do. Then it's you that's early. We open at ten!",
         "Morning, {name}! You're the first person I've seen today who didn't need shaking.",
         "Don't look! I've got pillow all down one cheek. Go and admire a wall for five minutes.",
         "Morning, {name}. Two lists, one each. Whoever finishes first puts the kettle on.",
@@ -36,10 +36,10 @@ void everyday(Talks& t) {
         "Jacob says he loves having the place to himself. But he still gets two mugs down. I've seen him.",
         "It's your turn to cook. It's on the rota. Yes, in fresher ink than the rest, what of it?",
         {"I got up for a glass of water last night and walked into somebody in the dark.",
-         "I apologised, and I told him we open at ten.",
-         "It was the coat stand. He took it very well."},
+         "I screamed, and then I told him we open at ten.",
+         "It was your spare overalls. They took it very well."},
         "Not one parent at our wedding, yours or mine. I'd put out four chairs. Mum did send a coconut.",
-        {"There you are, {name}. Hold still, you've got something just there.",
+        {"There you are, {name}. Come here, you've got something just there.",
          "*kiss*",
          "It was me. Oh, I'm pleased with that. I've been planning it since breakfast."},
     });
@@ -68,26 +68,26 @@ void seasons(Talks& t) {
         "Smell that air, {name}! Cold and a bit appley. I've brought my cardigan out of retirement.",
     });
     t.from(topic::winter, {
-        "I'm much too old to play in the snow. If you see a snow angel with very neat edges, it could be anyone's.",
+        "I built a snowman in my lunch break! Then I caught myself pricing the carrot.",
         "It's only a liddle cold. I've god it down for Tuesday to Thursday, and then it has to go.",
         "So little grows now that the winter Crop Festival is all of us admiring the same few vegetables.",
         "We never get much snow to shovel. Ten minutes' work. Jacob has been building up to it since last year.",
         "Pitch dark by 6:00 PM! I keep putting my pyjamas on and then finding out I haven't had supper.",
     });
-    t.say(topic::birthday, "You remembered! I hadn't even put it on my list. Let's see, one more in stock makes me {year+20}.");
+    t.say(topic::birthday, "Oh, thank you! I'd left it off my own list. Let's see, one more in stock makes me {year+20}.");
 }
 
 void gifts(Talks& t) {
     t.from(topic::present, {
         "Corn! Oh, look at it, every row dead straight! Thank you! I'm not sharing this with anybody.",
-        "For me? Not for the shelf? People hand me things all day and I never get to keep one. Thank you.",
+        "Oh, that's just what I'd have chosen, if I ever chose anything for myself. Thank you!",
         "Oh, thanks. That's supper sorted out.",
         "That's kind, but I wouldn't know what to do with it. I suppose the stockroom door needs propping.",
         "Ugh, no! I'm sorry, I can't even do my shop smile. Please don't ever bring me that again.",
     });
     t.say(topic::secondPresent, "One per customer per day! I know, I'm the customer. It still applies.");
 
-    t.say(topic::silverWhileDating, "We're already going out, you goose. Did you think it needed renewing?");
+    t.say(topic::silverWhileDating, "We're already going out, you goose! Take it back to Vanessa. Did you keep the receipt?");
     t.say(topic::ringWhileMarried, "We're married, love. I've got the certificate filed under M, and a copy under W.");
     t.say(topic::silverRefused, "Oh. That's lovely, and I can't take it. I'd have to be sure, and I'm not. I'm sorry.");
     t.say(topic::silverJealous, "You're with somebody already. I work behind a counter, did you think I wouldn't hear?");
@@ -96,9 +96,9 @@ void gifts(Talks& t) {
         "...",
         "Sorry, I was checking there was nobody behind me. Yes! Yes, please!",
     });
-    t.say(topic::goldTooSoon, "Marry you? We haven't so much as shared a sandwich! You can't start a list at the bottom.");
-    t.say(topic::goldRefused, "Oh, my heart. But not yet. I've added it up both ways and I'm not ready. Keep it somewhere safe?");
-    t.say(topic::goldJealous, "Put that away. There's somebody who trusts you, and I have to sell them groceries. Shame on you.");
+    t.say(topic::goldTooSoon, "We haven't so much as shared a sandwich! You can't start a list at the bottom.");
+    t.say(topic::goldRefused, "Oh, my heart. But not yet. I've added it up both ways and I'm not ready. Can you put it by for me?");
+    t.say(topic::goldJealous, "You're spoken for, and you know it! I've a good mind to ban you from the shop. ...I won't. But honestly!");
     t.say(topic::goldAccepted, {
         "Oh, {name}, good, remind me to order more-",
         "More... That's gold. Why is it gold?",
@@ -136,8 +136,8 @@ void contests(Talks& t) {
         .entrant = Lenna,
         .won = Branch("She won! My horrible, beautiful hen won! She's already trying to eat the ribbon."),
         .placed = Branch("We placed! And she sat in my arms the whole time. She doesn't do that for anybody else."),
-        .playerWon = "You can't fake feathers like those. That's months of turning up every morning. Well done.",
-        .otherwise = "Not even third. I had a space cleared on the shelf and everything.",
+        .playerWon = "Look at the shine on those feathers! I'd put her in the shop window. Well done, you.",
+        .otherwise = "Not even third. And after all the wheat that bird's been through.",
     });
     t.contest(topic::cropFestival, {
         .preview = "This is the one that really counts. The other festivals are fun, but we eat this one.",
@@ -149,13 +149,13 @@ void contests(Talks& t) {
         .entrant = Lenna,
         .won = Branch("Daniel said Bonus has the kindest face he's ever judged! I'm having that put on a sign."),
         .placed = Branch("Bonus placed! It's extra wheat tonight, and the good brush, for as long as she likes."),
-        .playerWon = "Half a ton of cow, and she follows you about like a duckling. How do you do that?",
+        .playerWon = "She could flatten the shop, and she follows you about like a duckling. How do you do that?",
         .otherwise = "Do you think I rush Bonus? I do brush her with one eye on the clock. Maybe it shows.",
     });
     t.contest(topic::sheepFestival, {
-        .preview = "I haven't got a sheep, so I've no job at all today. What do people do with their hands?",
+        .preview = "I haven't got a sheep, so I've no job at all today. I've already tidied the queue twice.",
         .playerWon = "Congratulations! I had a feel of that fleece when nobody was looking. I went in up to the wrist.",
-        .otherwise = "Weren't they lovely? I counted them out of habit and had to be woken by Bertha.",
+        .otherwise = "Weren't they lovely? All fluffed up in a row, like a really good delivery.",
     });
 }
 

@@ -82,7 +82,7 @@ void gifts(Talks& t) {
         "Aw. That's not really cool enough, dude.",
         "Oh, bummer. Not this guy again.",
     });
-    t.say(topic::secondPresent, "Another one? Nah, I'm over my limit. Throw it back, or try it on somebody who looks sad.");
+    t.say(topic::secondPresent, "Nah, I'm over my limit. Throw it back, or try it on somebody who looks sad.");
     t.say(topic::silverWhileDating, "Didn't we do this one? Wait, is it for somebody else? Am I just checking it for you?");
     t.say(topic::ringWhileMarried, "Whoa. Have I gone back in time? Say yes, past me! It turns out great! ...No? Still married? Sweet.");
     t.say(topic::silverRefused, "Oh, hey. That's really nice. I'm just not feeling a tug on the line, you know? Sorry.");
@@ -112,7 +112,7 @@ Branch fishingEntry() {
 void festivals(Talks& t) {
     t.contest(topic::fishingFestival, {
         .preview = fishingEntry(),
-        .playerWon = "What a haul! I'm not sure I could've beaten that, and I know most of those fish personally.",
+        .playerWon = "What a haul! I'm not sure I could've beaten that, and I was basically raised by this pier.",
         .otherwise = "And that's it for a whole year. Everybody facing the sea at once. I wish it was always like that.",
     });
     t.contest(topic::chickenFestival, {

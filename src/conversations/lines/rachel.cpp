@@ -7,7 +7,7 @@ namespace {
 void everyday(Talks& t) {
     t.say(topic::firstMeeting, "Oh! You're the new f-farmer. I'm Rachel. I had something ready to say. Could you come by again?");
     t.from(topic::early, {
-        "*Gasp* Wh-who's there? Take the stamps! Take anything! Oh. It's morning. It's you.",
+        "*gasp* Wh-who's there? Take the stamps! Take anything! Oh. It's morning. It's you.",
         "S-sorry, I'm not ready for talking yet. I usually warm up on the kettle first.",
         "You came to see me first thing? That's lovely. C-can we talk later, when I've done both sides of my hair?",
         "Good morning, honey. I slept right through again. I never knew nights were so short.",
@@ -39,7 +39,7 @@ void everyday(Talks& t) {
         "Grandpa put the kettle in the postbox again. He's never once forgotten me, dear. But I do listen for it.",
         "If we have children, dearest, how do you feel about Elowen Stormrider? Or Pat, if it's shy.",
     });
-    t.say(topic::birthday, "You remembered! Thank you for not singing. I'm {year+18} today. I'd hoped to be taller and more mysterious.");
+    t.say(topic::birthday, "Thank you for not singing. I'm {year+18} today. I'd hoped to be taller and more mysterious.");
 }
 
 void seasons(Talks& t) {
@@ -55,7 +55,7 @@ void seasons(Talks& t) {
         "Crops go out to the city, and fans and sun hats come back. I haven't seen our floor since Spring.",
         "Ooh, my stomach. I thought the custard tasted fizzy, but I didn't like to say anything.",
         "Somebody shipped onions in this heat. Horrid things. I can make myself cry, thank you.",
-        "La la, the goblin king is deeead... *gasp* How l-long have you been there? Which verse?",
+        "La la, the goblin king is deeead... *gasp* You h-heard that? Which verse?",
     });
     t.from(topic::fall, {
         "If you find a person-shaped dent in the leaves by the Library, it was the wind. It had a lovely time.",
@@ -76,7 +76,7 @@ void seasons(Talks& t) {
 void presents(Talks& t) {
     t.from(topic::present, {
         "Honey! Oh, it's still warm from the bees! Thank you, {name}! Would you look away? I haven't got a spoon.",
-        "Oh, it's like something off a wizard's staff! I'll keep it for ever, in my best sock.",
+        "Oh, it's like something off a wizard's staff! I'll keep it for ever, under my pillow.",
         "For me? To keep? People hand me things all day, but I usually have to weigh them.",
         "Oh. I was hoping it was for p-posting.",
         "I'm so sorry, and it was kind of you, but I think this is the w-worst present I've ever had. Sorry.",
@@ -86,18 +86,18 @@ void presents(Talks& t) {
 
 void rings(Talks& t) {
     t.say(topic::silverWhileDating, "B-but we're already going out. Have you forgotten? Oh no. This is how it started with Grandpa.");
-    t.say(topic::ringWhileMarried, "*Gasp* Honey, we're m-married! You were there! I said it really loudly!");
+    t.say(topic::ringWhileMarried, "*gasp* Honey, we're m-married! How could you forget? It's the loudest I've ever been!");
     t.say(topic::silverRefused, "Wh-what? No! Sorry! I c-can't! Help!");
-    t.say(topic::silverJealous, "*Gasp* B-but you've GOT somebody!");
+    t.say(topic::silverJealous, "*gasp* B-but you've GOT somebody!");
     t.say(topic::silverAccepted, {
         "A r-ring? Is my name on the box? You do know what I'm like? I hide from the doorbell. Even on television.",
         "You'd get so t-tired of waiting for me.",
         "...",
         "You're still holding it out. I don't understand it at all, but... y-yes, please. I'd like that.",
     });
-    t.say(topic::goldTooSoon, "M-marry you? We aren't even going out! You can't just skip to the last chapter!");
+    t.say(topic::goldTooSoon, "B-but we aren't even going out! You can't just skip to the last chapter!");
     t.say(topic::goldRefused, "I'm s-sorry. I'm not ready. Not yet.");
-    t.say(topic::goldJealous, "You already have s-someone, and they trust you. I've read about people like you. They fall off towers.");
+    t.say(topic::goldJealous, "You already have s-someone! I've read about people like you. They fall off towers.");
     t.say(topic::goldAccepted, "Y-yes! Oh, yes! Was that out loud?\nYes, yes, y-yes, I'll marry you!\nYES! That one definitely was!");
 }
 
@@ -111,7 +111,7 @@ void holidays(Talks& t) {
         "Grandpa came to look after me. He said they'd been held up in the post. I was twelve when he told me why.",
         "They'd tried to take over the world. From a submarine. Please don't laugh, it's true. They had uniforms.",
     });
-    t.say(topic::newYearsEve, "I'm going to see midnight this year, I really am. Will you stand by me, and nudge me if I tilt?");
+    t.say(topic::newYearsEve, "I'm going to see midnight this year, I really am. Will you stand by me, and pinch me if I droop?");
 }
 
 void contests(Talks& t) {
@@ -134,7 +134,7 @@ void contests(Talks& t) {
     t.contest(topic::cropFestival, {
         .preview = "I've entered every Crop Festival since I was ten. The vegetable does all the standing in front.",
         .entrant = Rachel,
-        .won = Branch("Eleven people have congratulated me. One of them p-patted me. I need to go and sit in a cupboard."),
+        .won = Branch("Everybody has congratulated me. One of them p-patted me. I need to go and sit in a cupboard."),
         .placed = Branch("It won a prize, and then they ATE it. I read to that vegetable for weeks. It never heard the ending."),
         .playerWon = "You're the best farmer we've ever had! Oh! Except your uncle. S-sorry, sir. Joint best. Rest in peace.",
         .otherwise = "I think mine takes after me. It was a good size at home, and it shrank when the judge looked at it.",

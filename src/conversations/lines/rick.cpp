@@ -78,14 +78,14 @@ void gifts(Talks& t) {
     t.from(topic::present, {
         "Tight skin, dry neck, heavy as a doorknob. You GREW this? That's a real onion. It's the fumes. Shut up.",
         "Hm. Not bad. That'll caramelise.",
-        "All right. I'll find it a shelf.",
+        "All right. Leave it there.",
         "Can't cook it. Don't want it.",
         "That's been lying on a beach. Things have WALKED on it. Bring me something good or bring me nothing.",
     });
-    t.say(topic::secondPresent, "Another? Do I look like a stray?");
+    t.say(topic::secondPresent, "Seconds? Do I look like a stray?");
     t.say(topic::silverWhileDating, "You... we're already... I've no words.");
     t.say(topic::ringWhileMarried, "We live together. You saw me floss. You're a very strange person, and don't you dare stop.");
-    t.say(topic::silverRefused, "No. I send back carrots for less. I've got standards, and you're not up to them.");
+    t.say(topic::silverRefused, "No. I've got standards. I've sent back carrots I knew better than you.");
     t.say(topic::silverJealous, "You've got somebody. Is one not enough? Finish what's on your plate.");
     t.say(topic::silverAccepted, "I didn't think much of you at first. Mind you, I was wrong about olives. ...Go on, then. We'll try it.");
     t.say(topic::goldTooSoon, "That's an engagement ring. Were you going for your handkerchief? I'll assume you were.");

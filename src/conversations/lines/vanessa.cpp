@@ -20,7 +20,7 @@ void everyday(Talks& t) {
         "Gah! Don't creep up in the dark on someone who owns this many hammers. What d'you want?",
         "Hwaaah. Ow, my jaw. I like you fine, but hop it. I'm asleep in five minutes wherever I'm stood.",
         "Late, isn't it? You're n-not stopping the night, if that's the idea. There's a right order to do things in.",
-        "That's me done. Coming to bed? Last one in gets the cold side.",
+        "That's me done. Coming to bed, or do I have to carry you?",
     });
     t.from(topic::acquainted, {
         "Hang on, lift that arm again. Is that all off a hoe? Not bad, city. Not bad at all.",
@@ -83,16 +83,16 @@ void seasons(Talks& t) {
 }
 
 void gifts(Talks& t) {
-    t.say(topic::birthday, "Ha ha! You remembered! Thanks. I'm now {year+21} years old, and hardly a dent in me.");
+    t.say(topic::birthday, "Ha ha! Cheers! Knew I liked you. That's {year+21} years, and hardly a dent in me.");
     t.from(topic::present, {
         "Oh, you beauty! Feel the weight of that! I was just running short. ...You're nice too.",
         "Ooh, I'll have that gone before you're round the corner. You didn't need to, you know. Thanks!",
-        "Oh, cheers. I'll find a use for it.",
+        "Oh, ta. Chuck it on the pile.",
         "Eh. Not really my thing, that.",
         "It's... You've... I mean, what... No. I've got nothing.",
     });
-    t.say(topic::secondPresent, "Another? Put it away. Keep this up and you'll be going home in just your boots.");
-    t.say(topic::silverWhileDating, "Ha! We're already going out! You paid for a second one? I was THERE, and I still can't believe it.");
+    t.say(topic::secondPresent, "Whoa, enough! Keep this up and you'll be going home in just your boots.");
+    t.say(topic::silverWhileDating, "Ha! We're already going out! That's three good lumps of silver you've wasted, you great lump.");
     t.say(topic::ringWhileMarried, "Is that my ring? No, mine's on. What would I do with two? I need the other fingers for work.");
     t.say(topic::silverRefused, "Lovely bit of work, if I say so myself. But no. I'm not after going out with anyone just now.");
     t.say(topic::silverJealous, "No. I don't come as part of a set.");
@@ -100,13 +100,13 @@ void gifts(Talks& t) {
         "I made that. I was in a mood all day wondering who it was for. It's m-me? You want me for a girlfriend?",
         "Well, yeah! Hard worker, good shoulders, doesn't go on. You're exactly my type. Give it here.",
     });
-    t.say(topic::goldTooSoon, "Ha! Good one! Marry you, when we've never been on a date! Do Rick next, I want to watch.");
-    t.say(topic::goldRefused, "Whoa. M-marriage? Too soon. Pull a thing out of the fire early and it only cracks. Hang on to it.");
-    t.say(topic::goldJealous, "Put that away before someone sees! You've already got somebody! Have you had a knock on the head?");
+    t.say(topic::goldTooSoon, "HA! A gold one, and not so much as a date! That's brilliant. Do Rick next, I want to watch.");
+    t.say(topic::goldRefused, "M-marriage? Now? Don't spring that on me, I've gone all hot. Too soon. Ask when I've cooled.");
+    t.say(topic::goldJealous, "Are you cracked? You've already got somebody! Get it out of sight before I flatten it!");
     t.say(topic::goldAccepted, {
         "That's the g-gold one. Wow. Big job, that. I'll need a day to think it over. Come back tomorrow.",
         "...",
-        "Your FACE! I'm joking! Yes! Of course yes! Somebody fetch Jen before I crush you!",
+        "Ha! Got you! A DAY? As if! Yes! Of course yes! Somebody fetch Jen before I crush you!",
     });
 }
 
@@ -139,7 +139,7 @@ void festivals(Talks& t) {
         .preview = "Don't look so surprised. I can grow things. It's only metalwork, but slower and you don't hit it.",
         .entrant = Vanessa,
         .won = Branch("I won! With a vegetable! If people ever stop breaking things, I've got a second career."),
-        .placed = Branch("On the podium, with something I grew in an old coal bucket. Not bad for a hobby."),
+        .placed = Branch("On the podium! And I only watered it out of the quenching tub. Not bad for a hobby."),
         .playerWon = "Go on, what's the secret? Something in the water? Tell me, and I'll oil your gate for a year.",
         .otherwise = "Isabella said mine looked frightened. Think I'll stick to iron.",
     });

@@ -131,7 +131,7 @@ void secondFriendship(PageBook& book) {
 // He has come to return the handkerchief.
 void confessionPages(PageBook& book) {
     book.branch(366, {
-        say(Daniel, "Have you a minute? Nobody's escaped. I know I look as if they have."),
+        say(Daniel, "Don't be alarmed, nobody's escaped. I know I look as if they have."),
         player(),
         say(Daniel, "I always thought I'd like someone who was gentle when it was inconvenient. Then you held that cat."),
         say(Daniel, "I can tell what anybody's feeling, as a rule. With you I'm hoping so hard that I can't see a thing."),
@@ -139,7 +139,7 @@ void confessionPages(PageBook& book) {
         confession(Daniel, "I'll have to just ask. Would you like to\ngo out with me? (Note: You must\nreciprocate, costing you 5000 gold.)", 2, "Yes, I would."),
     });
     book.branch(367, {
-        say(Daniel, "You would? Oh! I'd no idea! Isn't that marvellous? Is this how it is for other people?"),
+        say(Daniel, "Oh! I'd no idea! None at all! Isn't that marvellous? Is this how it is for other people?"),
         say(Daniel, "I must go and feed everyone, and plan us a date. Bye, {name}! ...I'll have to wash this again.").thenEnd(),
 
         onPage(2),
@@ -241,7 +241,7 @@ void secondDate(PageBook& book) {
         say(Daniel, "She was my first hen. She lived in the shop, and laid in a French horn. My father sold it twice."),
         say(Daniel, "When I was seventeen I came down one morning, and she hadn't got up. Nothing was wrong. She was old."),
         say(Daniel, "I'd done everything properly, you see. I'd thought that if you did everything properly..."),
-        say(Daniel, "Well. I said I'd never keep so much as a snail again, and I went to bed for nine days."),
+        say(Daniel, "Well. I said I'd never keep so much as a snail again, and I went to bed for a fortnight."),
         say(Daniel, "Everyone was lovely. She'd had a good life, they said. Vanessa made a tiny headstone. It didn't help."),
         say(Daniel, "Then one morning there was Kaitlyn, at the foot of my bed. She said I was making the village look untidy."),
         say(Daniel, "She said, \"That hen had you all her life. She did very well out of it. You merely got the bill.\""),
@@ -270,7 +270,7 @@ void proposalPages(PageBook& book) {
         proposal(Daniel, "{name}, I'm quite sure of this. Will\nyou marry me? (Note: You must\nreciprocate, costing you 10000 gold.)", 1),
     });
     book.branch(379, {
-        engaged(Daniel, say(Daniel, "You will! Oh, my dear! That was my first proposal, and to think I need never do another!")),
+        engaged(Daniel, say(Daniel, "Oh, my dear! Oh, come here! That was my first proposal, and to think I need never do another!")),
 
         onPage(1),
         say(Daniel, "Oh. I've come up too fast, haven't I? And I'm always telling people not to."),
@@ -387,7 +387,7 @@ void secondMarried(PageBook& book) {
             .does(face(ThePlayer, North)).does(face(Daniel, North)),
     });
     book.branch(395, {
-        say(Daniel, "These two, please. I'm already on page nine. I was pushed."),
+        say(Daniel, "These two, please. I'm already on page six. I was pushed."),
         say(Bertha, "\"What Your Cat Thinks of You\". A slim volume. And it is not your cat, nor anybody's."),
         say(Bertha, "And for the farmer, who has cleared a debt of half a million... \"Twinkle, the Bravest Pony\"."),
         say(Bertha, "With the fold-out rosette. I see. And somebody is marking his place with a handkerchief."),
@@ -406,7 +406,7 @@ void couplesDayDate(PageBook& book) {
         say(Daniel, "Oh, look, they've risen! Try this one. Blow first. ...Isn't that good? I must tell the hens."),
         say(Daniel, "It's a chore, on my own. I never knew how much of baking was having someone to get in the way."),
         player(),
-        say(Daniel, "You've icing on your ear. No, leave it. It's been a perfect Couple's Day and I want nothing moved."),
+        say(Daniel, "Twelve cakes, and flour on the ceiling. It's been a perfect Couple's Day. Let's never sweep it up."),
     });
 }
 
@@ -417,7 +417,7 @@ void newYear(PageBook& book) {
         say(Daniel, "I've been asleep since about ten. Horses can do it standing, and it turns out so can I."),
         say(Daniel, "I'll just lean on you until the counting, and then it's straight to bed. Nudge me at \"three\"."),
         countdown(),
-        say(Daniel, "Mm? Is it new? Oh, good. I hope it's a lovely one, and that you're in all of it. Night night."),
+        say(Daniel, "Mm? Is it new? Oh, good. I hope it's a gentle one, for us and everyone we feed. Night night."),
     });
 }
 

@@ -196,9 +196,9 @@ void secondDate(PageBook& book) {
         player(),
         say(Isabella, "Fun? You had fun? Which part?"),
         say(Isabella, "...I did tell a cat to use a fork. *giggle* And I asked Rick if he'd seated anyone with a tail!"),
-        say(Isabella, "Oh dear. Oh, my ribs. And I'd been up since five with that pie, I was all ready to cry."),
-        say(Isabella, "You're like a sunflower. Wherever the bright bit is, you've turned round to it. Hold still a moment."),
-        say(Isabella, "*kiss* ...That was meant to come after the cake. It's the only thing the cat didn't get."),
+        say(Isabella, "Oh dear, I've got hiccups. And I'd been up since five with that pie, I was all ready to cry."),
+        say(Isabella, "You're like a sunflower. Wherever the bright bit is, you've turned round to it. Turn this way."),
+        say(Isabella, "*kiss* ...There. That was the pudding. It's the only thing the cat didn't get."),
         say(Isabella, "Next time I'll make a far better picnic. And I shall sit on the basket."),
     });
 }
@@ -213,7 +213,7 @@ void proposalAndWedding(PageBook& book) {
     book.branch(184, {
         say(Isabella, "I used to call this my spot. Last week I came on my own, and found I'd sat over to one side."),
         say(Isabella, "So it's ours, I'm afraid. It happened the way ivy does. I never once caught it moving."),
-        narrate("She takes her hand out of her pocket. A gold ring has left its circle pressed into her palm."),
+        narrate("She takes a gold ring from her pocket, and blows a little soil off it."),
         say(Isabella, "I want to plant something slow with you. A beech, say. And be there, both of us, when it gives shade."),
         proposal(Isabella, "Will you marry me?\n(Note: You must reciprocate the ring\nwhich will cost you 10000 gold.)", 1),
     });
@@ -225,7 +225,7 @@ void proposalAndWedding(PageBook& book) {
     });
     book.branch(186, {
         say(Jennifer, "Isabella, do you take {name} to be your {husband|wife}, in sun and in frost, for all your seasons?"),
-        say(Isabella, "I do. Oh, was that too soon? I do."),
+        say(Isabella, "I do. Perennially."),
         say(Jennifer, "And {name}, do you take Isabella to be your wife, along with everything on her windowsills?"),
         player(),
         say(Jennifer, "Then I pronounce you married! Oh, this is so much better than a duke."),
@@ -357,7 +357,7 @@ void newYear(PageBook& book) {
         say(Isabella, "So I think it all counts, however small. It goes on spreading after you. Oh! They're starting!"),
         countdown(),
         say(Isabella, "Happy New Year, {name}. May everything you plant come up, and one or two things you didn't."),
-        say(Isabella, "A whole year, and not a footprint on it. Let's drop acorns everywhere."),
+        say(Isabella, "Now, let's go and drop acorns everywhere, and see what we've started."),
     });
 }
 

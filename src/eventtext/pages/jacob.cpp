@@ -69,7 +69,7 @@ void secondFriendship(PageBook& book) {
     book.branch(248, {
         say(Jacob, "The floor's very thin. I've been meaning to mention it for about ten years."),
         say(Lenna, "Jacob! I didn't... What do you mean, I did?"),
-        say(Jacob, "That kite took me all summer. It flew for nine seconds. You said 'That looks fun', and made one after lunch."),
+        say(Jacob, "That kite took me all summer. It flew for six seconds. You said 'That looks fun', and made one after lunch."),
         say(Jacob, "Dad hung yours over the counter. Then I tried the recorder, and you got the solo. Then chess."),
         say(Jacob, "Every time, Mum said 'Look at your sister.' So I found the one thing you'd never take up. Lying down."),
         say(Lenna, "But I only joined in because you were doing it. I just wanted to be where you were."),
@@ -107,8 +107,8 @@ void confessionScene(PageBook& book) {
         say(Jacob, "Hi. I walked here. Nobody sent me. I'd like you to take a moment with that."),
         player(),
         say(Jacob, "I keep waking up early in case it's a day I see you. It's ruining my life. Could we be more than friends?"),
-        narrate("Jacob opens his fist. He has held the silver ring so tightly that it has left a circle."),
-        confession(Jacob, "So. That's the speech. Will you go out\nwith me? (Note: You must\nreciprocate, costing you 5000 gold.)", 1),
+        narrate("Jacob searches three pockets and his hood. The silver ring turns out to be on his thumb."),
+        confession(Jacob, "So. Here's me, trying. Will you go out\nwith me? (Note: You must\nreciprocate, costing you 5000 gold.)", 1),
     });
     book.branch(251, {
         say(Jacob, "Oh, good. Oh, that's really good. See you soon, {name}. I might run home. ...No. But I thought of it.").thenEnd(),
@@ -381,7 +381,7 @@ void secondMarried(PageBook& book) {
         say(Jacob, "You've stacked them beautifully."),
         say(Lenna, "Don't. You may live on a farm now, but half this shop is yours. I need to be able to count on you."),
         say(Jacob, "I know. You can. I'm sorry. I'll do your Friday."),
-        say(Lenna, "...Oh. I had a lot more prepared. What happened?"),
+        say(Lenna, "...Oh. Well, that's taken the wind out of me. What happened?"),
         say(Jacob, "I overslept. I never used to sleep right through, and now I can't stop. I think it's being happy."),
         say(Jacob, "I'd still be there, but {name} went to the kitchen. Quite calmly. And chose two saucepans."),
         say(Jacob, "An inch from my ear. I saw my whole life go by. It didn't take long, it was mostly ceiling."),
@@ -422,7 +422,7 @@ void newYear(PageBook& book) {
         say(Jacob, "That year went fast. Usually I sleep through most of one and it still drags. I blame you."),
         say(Jacob, "Here comes the counting. First time I've been up for it. I always assumed it went from one to ten."),
         countdown(),
-        say(Jacob, "Happy New Year. I wished for the same again, with you in it. Got a good feeling. Might even get up for it."),
+        say(Jacob, "Happy New Year. I wished for a long one, with lie-ins. Got a good feeling. Might even get up for it."),
     });
 }
 

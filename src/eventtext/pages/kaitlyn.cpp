@@ -175,14 +175,14 @@ void confessionScene(PageBook& book) {
     });
     book.branch(116, {
         say(Kaitlyn, "Strike that, {name}. I have never been so nervous in my life, and I do not care for it at all."),
-        say(Kaitlyn, "I cannot work. I sit down to a column of figures, and wonder whether you have had lunch."),
-        say(Kaitlyn, "On Tuesday I forgot to carry a four. Kurtis asked if he should send for someone."),
+        say(Kaitlyn, "You are the only person who has ever looked pleased to see me coming. I find I cannot do without it."),
+        say(Kaitlyn, "I have inspected your fence four times this week. There is nothing whatever the matter with your fence."),
         narrate("Kaitlyn holds out a silver ring. The receipt is folded very small in her other hand."),
         say(Kaitlyn, "I have no leverage. I looked for some, naturally. So I am just going to have to ask."),
         confession(Kaitlyn, "Will you go out with me? ...Please?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 3),
     });
     book.branch(117, {
-        say(Kaitlyn, "You will? But I have three more arguments. One of them has a chart."),
+        say(Kaitlyn, "Just like that? Without haggling? I was prepared to go as high as two rings."),
         say(Kaitlyn, "You know just what I have done, {name}, and to whom. And you looked at all that and said yes."),
         say(Kaitlyn, "Thank you. I am going home now, at a normal speed. Do not watch, in case I skip.").thenEnd(),
 
@@ -413,7 +413,7 @@ void secondDate(PageBook& book) {
         say(Kaitlyn, "No more second set of books. Whatever I do from now on, you will see it. I promise."),
         player(),
         say(Kaitlyn, "No, I haven't brought it in writing. I believe there is another way of sealing these things."),
-        say(Kaitlyn, "Come here. Closer. I have only read about this, so hold still... Mm."),
+        say(Kaitlyn, "Come here. Closer. I have only read about this, so bear with me... Mm."),
         say(Kaitlyn, "...Oh. I think we had better have that in duplicate.").thenEnd(),
 
         onPage(7),
@@ -436,7 +436,7 @@ void proposalScene(PageBook& book) {
         say(Kaitlyn, "Here will do. Ignore that shrub. I have told Margaret that I can see her feet."),
         say(Kaitlyn, "I have one last disclosure. When we began, I had already chosen the day I would drop you."),
         say(Kaitlyn, "I never go into anything without a way out. It was in my diary: a Thursday, at eleven."),
-        say(Kaitlyn, "I moved it, because you had a harvest. Then because you had a cough. I moved it fourteen times."),
+        say(Kaitlyn, "I moved it, because you had a harvest. Then because you had a cough. I have worn a hole in the page."),
         say(Kaitlyn, "Meanwhile I began saying good morning to people. Last week I rounded something DOWN."),
         say(Kaitlyn, "You did that. You owe me nothing now, not one coin, and you still keep turning up."),
         say(Kaitlyn, "I am proud, {name}, and sharp, and I will always check the bill. You would be taking me as seen."),
@@ -447,7 +447,7 @@ void proposalScene(PageBook& book) {
         say(Kaitlyn, "You will! Oh, {name}! Margaret, you can come out, it's YES! ...Go ROUND the fountain."),
         say(Kaitlyn, "I have one request. Come and live here. It is all I have of my parents, and it is much too quiet."),
         say(Kaitlyn, "You would keep the farm, of course. You could track it all over the marble. Would you?"),
-        engaged(Kaitlyn, say(Kaitlyn, "You WOULD? That's two in a row! Quickly, somebody fetch Jennifer, while the market is up!")),
+        engaged(Kaitlyn, say(Kaitlyn, "You WOULD? That's two in a row! Quickly, to the square, while the market is up!")),
 
         onPage(4),
         say(Kaitlyn, "Oh."),
@@ -472,7 +472,7 @@ void firstMarriedResolve(PageBook& book) {
         say(Kaitlyn, "\"Without admitting liability...\" No. \"To whom I may have concerned...\" Oh, how do people DO this?"),
     });
     book.branch(144, {
-        say(Kaitlyn, "{name}! How long have you been there? I was just going over something with my parents."),
+        say(Kaitlyn, "{name}! You might cough, or squeak, like other people. I was going over something with my parents."),
         player(),
         say(Kaitlyn, "If you must know, I want to apologise. To the village. More or less all of it."),
         say(Kaitlyn, "They came to our wedding. They put on their good clothes and clapped, after everything."),

@@ -79,14 +79,14 @@ void secondFriendship(PageBook& book) {
     });
 }
 
-// Kyle has traced a fault in his pulse.
+// Kyle has a minute to say it in.
 void confessionPages(PageBook& book) {
     book.branch(312, {
         say(Kyle, "{name}! Have you got a minute? I've timed this, and it really is a minute."),
         player(),
-        say(Kyle, "Something's up with my pulse. It's always been fifty. Now you say hello and it's a hundred and ten."),
-        say(Kyle, "I changed my shoes. I cut out salt. Then I ran out of things it could be. I like you. A lot."),
-        narrate("Kyle holds out a silver ring. It has been gripped so hard that it has left a circle in his palm."),
+        say(Kyle, "I like you! That's the main part. I put it first in case I ran out of breath. I like you A LOT."),
+        say(Kyle, "You're the best bit of my whole route! I even moved the route, so there'd be more of you in it."),
+        narrate("Kyle drops to one knee, but only to undo his shoe. There is a silver ring threaded on the lace."),
         say(Kyle, "I went past six times before I managed to turn in. Okay. Ten seconds left. Here goes."),
         confession(Kyle, "Would you go out with me?\n(Note: You must reciprocate, costing\nyou 5000 gold.)", 3, "Yes, I would."),
     });
@@ -106,7 +106,7 @@ void firstDate(PageBook& book) {
         say(Kyle, "Lower... lower... Today's the day I do the splits. Two more inches..."),
         say(Kyle, "Nnngh! No. No, no, no. Up. How do people get back UP?"),
         player(),
-        say(Kyle, "Oh! Hi! How long have you been there? That noise was the mat. Did you need something?").does(face(Kyle, South)),
+        say(Kyle, "Oh! Hi! I'm fine! That noise was the mat. Did you need something?").does(face(Kyle, South)),
         player(),
         say(Kyle, "Lunch? Us? That's a date! Yes! Let's walk there, if you don't mind. In quite small steps."),
     });
@@ -150,14 +150,14 @@ void firstDate(PageBook& book) {
     });
     book.branch(319, {
         say(Rick, "There. The two best plates within a hundred miles, and look who gets them."),
-        say(Kyle, "Eleven minutes, though. You did it in nine last week. Are you losing your edge?"),
+        say(Kyle, "Eleven minutes, though. You did it in eight last week. Are you losing your edge?"),
         say(Rick, "Meat has to rest, Kyle. Get somebody to explain the word."),
     });
     book.branch(320, {
         say(Kyle, "Mmf. Sho the shecret ish, you chew every moufful firty timesh..."),
         player(),
         say(Kyle, "...Sorry. That landed quite near you."),
-        say(Kyle, "I usually eat on my own, over the sink. So! What have you been up to all week?"),
+        say(Kyle, "I usually eat while I'm running. So! What have you been up to all week?"),
         player(),
         say(Kyle, "All that, and next day you water the whole lot AGAIN? And people call me obsessed."),
         say(Kyle, "I've just been training. Ten laps, breakfast, weights, twenty laps. On Sundays I go the other way."),
@@ -167,7 +167,7 @@ void firstDate(PageBook& book) {
         say(Kyle, "I learned on your farmhouse, actually. Your uncle held the ladder and got out of breath."),
         say(Kyle, "He couldn't pay, so he gave me this stopwatch. Then he'd borrow it back and call my laps."),
         say(Kyle, "He always knocked a few seconds off. I never knew, until I had to start timing myself."),
-        say(Kyle, "...And now I've talked for nine minutes straight, and your lunch has heard all of it."),
+        say(Kyle, "...And now I've talked right through your lunch! That's a new record!"),
         say(Kyle, "Your turn. The city, what you were like at school, everything. Take as long as you like."),
     });
     book.branch(321, {say(Kyle, "Two hours in one chair, and I never noticed! Can we do this again? I think I could go longer.")});
@@ -385,7 +385,7 @@ void couplesDayDate(PageBook& book) {
 // Kyle coaches somebody whom nobody else can see.
 void newYear(PageBook& book) {
     book.branch(478, {
-        say(Kyle, "That's another year's training done. Eleven pairs of shoes, and I'd run every step again."),
+        say(Kyle, "That's another year's training done. Six pairs of shoes, and I'd run every step again."),
         say(Kyle, "And you, out there! Yes, you, with your hand on the keys. Sit up. When did you last have some water?"),
         say(Kyle, "Four seasons, 31 days each. That's 124 days, and you did every one of them in a chair!"),
         say(Kyle, "..."),

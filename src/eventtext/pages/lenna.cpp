@@ -16,7 +16,7 @@ void firstFriendship(PageBook& book) {
         say(Lenna, "Now lean on the counter and tell me about the city. Is it true the shops are open every day? Who sweeps?"),
     });
     book.branch(24, {
-        say(Lenna, "Nine floors up! And I've only ever lived at the top of those stairs. Don't you miss it?")
+        say(Lenna, "Twelve floors up! And I've only ever lived at the top of those stairs. Don't you miss it?")
             .ask(Lenna, {answer("Not at all.", +1000), answer("A little bit.", +3000).thenPage(2)}),
     });
     book.branch(25, {
@@ -35,7 +35,7 @@ void firstFriendship(PageBook& book) {
 // A late delivery: Lenna loses her temper with Rachel, and regrets it by the sea.
 void secondFriendship(PageBook& book) {
     book.branch(26, {
-        say(Lenna, "{name}, can I push in? I wouldn't ask, only I've been rehearsing all the way here."),
+        say(Lenna, "{name}, can I push in? I wouldn't ask, only if I stand in a queue I'll boil over."),
         player(),
         say(Lenna, "Thanks. Rachel, my order. Fourteen crates. They were due a week ago."),
         say(Rachel, "Oh. Lenna. Yes. Isn't it, um... hasn't it been mild?"),
@@ -77,7 +77,7 @@ void secondFriendship(PageBook& book) {
 // She has noticed a pattern in her bookkeeping.
 void confessionScene(PageBook& book) {
     book.branch(30, {
-        say(Lenna, "{name}! Have you got a minute? I've found a mistake in the books, and it's you."),
+        say(Lenna, "{name}! Put that down, this is serious. I've found a mistake in the books, and it's you."),
         player(),
         say(Lenna, "The till's been out nine times. It's never out. So I checked the dates, and it's every day I saw you."),
         say(Lenna, "You go off up the road and I stand there smiling at the onions, giving people any old change."),
@@ -86,7 +86,7 @@ void confessionScene(PageBook& book) {
         confession(Lenna, "Will you go out with me?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 2),
     });
     book.branch(31, {
-        say(Lenna, "You will? I'd only prepared for no! I had a whole dignified walk worked out!"),
+        say(Lenna, "Sold! I mean, good! Oh, I'm so happy I could leave the till open!"),
         say(Lenna, "Come by the shop on one of Jacob's days, {name}. We'll have a proper date. With chairs!").thenEnd(),
 
         onPage(2),
@@ -146,7 +146,7 @@ void spaghetti(PageBook& book) {
         say(Lenna, "Did you really want that, or were you being polite?"),
         player(),
         say(Lenna, "Then we like the same thing! Oh, that's good news. It's so much cheaper in bulk."),
-        say(Lenna, "Mm. I'd forgotten food comes this hot. Now tell me about the farm. What did you do yesterday?"),
+        say(Lenna, "Mm. So this is what it's like sitting down. Now tell me about the farm. What did you do yesterday?"),
         player(),
         say(Lenna, "All that? And then what did you do after lunch? ...What do you mean, what lunch?"),
         say(Lenna, "You mustn't work like that. You'll start waking up at the desk with a blanket you don't remember fetching."),
@@ -212,7 +212,7 @@ void salad(PageBook& book) {
         say(Lenna, "You'll never guess. {name} looked Rick in the eye and ordered a salad!"),
         say(Jacob, "Grows leaves all week. Gets one day out. Pays for leaves."),
         say(Lenna, "{name} can eat whatever {name} likes. You had dry cereal for supper, out of your pocket."),
-        say(Lenna, "Thank you for today. I laughed so much my ribs hurt. Can we go and upset him again soon?").does(faceEachOtherAtTheCounter()),
+        say(Lenna, "Thank you for today. I haven't laughed like that in years. Can we go and upset him again soon?").does(faceEachOtherAtTheCounter()),
     });
 }
 
@@ -230,7 +230,7 @@ void secondDate(PageBook& book) {
         say(Lenna, "No, it's fine. There's a shelf I've been meaning to wipe. Goodnight, then.").does(goToStep(lastStep)).thenEnd(),
 
         onPage(3),
-        say(Lenna, "Oh, good! I've been behind your barn for ten minutes, practising sounding casual."),
+        say(Lenna, "Oh, good! I've been up and down your lane for ten minutes, trying to look like someone who strolls."),
         say(Lenna, "We'll just wander wherever we fancy. Square first, then clockwise."),
     });
     book.branch(50, {
@@ -323,7 +323,7 @@ void firstMarried(PageBook& book) {
         say(Lenna, "Your uncle was the same. He'd come in for one bag of seed and tell me about a marrow for an hour."),
         say(Lenna, "The week he died I walked out here every night and pulled weeds. I couldn't bear it going to seed."),
         say(Lenna, "I was so cross with him when we found out about the debt. What a thing to leave a person!"),
-        say(Lenna, "But if he'd left it all tidy, you might have sold up by post. You'd be nine floors up, with clean ears."),
+        say(Lenna, "But if he'd left it all tidy, you might have sold up by post. You'd be twelve floors up, with clean ears."),
         say(Lenna, "And I'd be eating over the ledger, thinking I was perfectly happy. I'd never have found the mistake."),
         say(Lenna, "That last order of his wasn't paid for, you know. I fibbed. I wrote it off today. I think we're square."),
         say(Lenna, "I love you, {name}. You've got butter on your chin. No, leave it, I'll get it.").thenEnd(),
@@ -419,7 +419,7 @@ void newYear(PageBook& book) {
         say(Lenna, "Mine mostly come to the same thing. Keep wanting things, and go after them before closing time."),
         say(Lenna, "Ooh, they're all breathing in! Here we go. Don't let Jones start, he goes the wrong way."),
         countdown(),
-        say(Lenna, "Happy New Year, {name}! A brand new ledger, not a blot on it. Let's give it our very best."),
+        say(Lenna, "Happy New Year, {name}! Right, sleeves up. Let's give it our very best, starting at six."),
     });
 }
 

@@ -79,7 +79,7 @@ void secondFriendship(PageBook& book) {
         say(Malcolm, "Anyway, I've been staying as hard as I can for years, and nothing. Here, you have the good worm."),
     });
     book.branch(282, {
-        say(Malcolm, "Whoa, when did it get dark? Eleven fish, that's a great night. They're all just... fish-coloured."),
+        say(Malcolm, "Whoa, when did it get dark? Twelve fish, that's a great night. They're all just... fish-coloured."),
         say(Malcolm, "You know, the doctor was probably right. Little kid, head full of water. There's no golden anything."),
         player("!!!"),
         say(Malcolm, "What? What about my float? Oh, hey, it's gone. Oh, that's HEAVY. That's like hooking a door!"),
@@ -105,7 +105,7 @@ void confessionPages(PageBook& book) {
         confession(Malcolm, "So, what do you say? Will you go out\nwith me? (Note: You must reciprocate,\ncosting you 5000 gold.)", 2),
     });
     book.branch(284, {
-        say(Malcolm, "You will? Dude. Oh, wow, my knees. It's like getting off the boat. Here, I'll bite through the line."),
+        say(Malcolm, "Dude. DUDE. Oh, wow, my knees. It's like getting off the boat. Here, I'll bite through the line."),
         say(Malcolm, "You've got farm stuff, so go do that. I'm going to lie on the sand and grin until the tide moves me.").thenEnd(),
 
         onPage(2),
@@ -220,7 +220,7 @@ void proposalPages(PageBook& book) {
         player(),
         say(Malcolm, "And if we have a kid, I'll make a tiny surfboard. We can call them Marina. Or Trout, if they look like me."),
         player(),
-        engaged(Malcolm, say(Malcolm, "Too soon, yeah. One wave at a time. Let's go find Jennifer, and I'll tell you about Trout later.")),
+        engaged(Malcolm, say(Malcolm, "Too soon, yeah. One wave at a time. Wedding first. I'll tell you more about Trout on the way.")),
 
         onPage(5),
         refused(say(Malcolm, "Oh. Whoa. I didn't write anything down for that. I'll just... shut the oyster.")),

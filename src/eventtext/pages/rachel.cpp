@@ -104,7 +104,7 @@ void confessionScene(PageBook& book) {
         confession(Rachel, "So... w-will you, um, will you go out\nwith me? (Note: You must\nreciprocate, costing you 5000 gold.)", 1),
     });
     book.branch(209, {
-        say(Rachel, "You will? Oh, thank goodness. I've never been so happy. Excuse me, I think I'm going to be sick.").thenEnd(),
+        say(Rachel, "That was a yes. I heard it. I've never been so happy. Excuse me, I think I'm going to be sick.").thenEnd(),
 
         onPage(1),
         say(Rachel, "It's the shyness, isn't it? It's all right. I find me tiring too. At least I got to the end."),
@@ -135,7 +135,7 @@ void firstDate(PageBook& book) {
         say(Bertha, "Rachel. And accompanied, I see. Is there something I can find for the two of you?"),
         say(Rachel, "N-no, thank you. We're just browsing. Together. On purpose."),
         say(Bertha, "Good. A man wrote to me this week offering a thousand books on one little glass slate."),
-        say(Bertha, "I asked him what one presses flowers in. And what becomes of chapter nine when the battery goes?"),
+        say(Bertha, "I asked him which end one props a window with. And what becomes of the plot when the battery goes?"),
         say(Rachel, "Yes, it's awful, I... Is that a new one? On the end there, with the green spine? Excuse me."),
     });
     book.branch(213, {
@@ -205,7 +205,7 @@ void secondDate(PageBook& book) {
     book.branch(221, {
         say(Rachel, "No, it did not CHASE me! And stop doing the horns! You're supposed to be on my side!"),
         say(Jones, "That'll do, now. I shouldn't have started it. Her ears have gone red, and that's the limit."),
-        say(Rachel, "*Sigh* He can't remember where we keep the spoons, but he's held on to that.").thenEnd(),
+        say(Rachel, "*sigh* He can't remember where we keep the spoons, but he's held on to that.").thenEnd(),
 
         onPage(3),
         say(Rachel, "Thank you. Now walk, quickly. He's got the look he gets before the one about the duck."),
@@ -222,8 +222,8 @@ void secondDate(PageBook& book) {
         say(Rachel, "One grandfather, some wear. One bed, one library card. Most of a jar of honey."),
         say(Rachel, "It's been the same list since I was six. I could say it in my sleep. But I've had to add a line."),
         say(Rachel, "One farmer. Arrived unexpectedly. Not to be sent back."),
-        say(Rachel, "Is my face very red? It feels like a postbox. Could you hold still a moment? I'm going to try something."),
-        say(Rachel, "*Kiss*"),
+        say(Rachel, "Is my face very red? It feels like a postbox. Could you shut your eyes? I'm going to try something."),
+        say(Rachel, "*kiss*"),
         say(Rachel, "..."),
         say(Rachel, "I d-did that. That was me. On a cliff! I didn't even write it down first!"),
         say(Rachel, "I have to go and lie on the floor now. It's a good sign! Thank you for the view! Goodbye!"),
@@ -314,7 +314,7 @@ void firstMarried(PageBook& book) {
         player(),
     });
     book.branch(232, {
-        say(Rachel, "*Sniff* I moved the chair, too. Tell me honestly. Was it my fault he got so angry?")
+        say(Rachel, "*sniff* I moved the chair, too. Tell me honestly. Was it my fault he got so angry?")
             .ask(Rachel, {answer("Well...", -1000), answer("That's just Rick.", +3000).thenPage(3)}),
     });
     book.branch(233, {
@@ -407,7 +407,7 @@ void couplesDate(PageBook& book) {
 // The last minute of the year.
 void newYear(PageBook& book) {
     book.branch(475, {
-        say(Rachel, "*Yawn* I'm awake. I was only leaning. I'm not going to drop off on the very last page."),
+        say(Rachel, "*yawn* I'm awake. That was a long blink. I'm not going to drop off on the very last page."),
         say(Rachel, "I want to keep this year, with you in it, somewhere dry, and get it out often. Oh! They're starting!"),
         countdown(),
         say(Rachel, "Happy New Year, {name}. Let's have so much to remember that we need another shelf."),

@@ -88,8 +88,8 @@ void confessionPages(PageBook& book) {
         say(Rick, "Whatever you're doing, it'll keep. I want two minutes, and I want you looking at me for both."),
         player(),
         say(Rick, "I burnt a pan yesterday. I've never burnt a pan. You went by the window, and I stood there like a calf."),
-        narrate("Rick unfolds a clean napkin. Exactly in the middle of it lies a silver ring."),
-        say(Rick, "You know what that is. It's not for the napkin. And I can't keep buying pans."),
+        narrate("Rick has carried a covered dish all the way here. He lifts the lid: one silver ring, with parsley."),
+        say(Rick, "You know what that is. Don't eat it. And I can't keep buying pans."),
         confession(Rick, "So. Will you go out with me?\n(Note: You must reciprocate, costing\nyou 5000 gold.)", 1),
     });
     book.branch(407, {
@@ -99,7 +99,7 @@ void confessionPages(PageBook& book) {
         say(Rick, "You're SORRY? You've had my cooking. You do know it comes with me?"),
         say(Rick, "..."),
         say(Rick, "First thing I've ever had sent back. So that's what it's like."),
-        say(Rick, "Well, it was a limited offer, and I'd half gone off it. Give me that. It's a good napkin."),
+        say(Rick, "Well, it was a limited offer, and I'd half gone off it. Give me that. I can still use the parsley."),
     });
 }
 
@@ -133,7 +133,7 @@ void firstDate(PageBook& book) {
     book.branch(412, {
         say(Rick, "Got all three? Nobody cried?"),
         player(),
-        say(Rick, "Hold them in your head. I've two omelettes for the lovebirds, and they peak in nine seconds."),
+        say(Rick, "Hold them in your head. I've two omelettes for the lovebirds, and they peak in ten seconds."),
     });
     book.branch(413, {player()});
     book.branch(414, {
@@ -311,7 +311,7 @@ void firstMarried(PageBook& book) {
         player().thenEnd(),
 
         onPage(3),
-        say(Rick, "Oh, my ribs. Listen, though. That's the only thing wrong with it. The pastry's as good as mine."),
+        say(Rick, "Hah. That hurt. Listen, though. That's the only thing wrong with it. The pastry's as good as mine."),
         say(Rick, "When I met you, you couldn't hold a knife. Now you're one jar away from a perfect tart."),
         say(Rick, "What's the fork for? You're not going to EAT it. They put that on the roads in winter."),
         player(),

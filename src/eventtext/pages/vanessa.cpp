@@ -76,7 +76,7 @@ void secondFriendship(PageBook& book) {
         say(Vanessa, "My sack's full, so the mine's yours. I've loosened a few for you."),
     });
     book.branch(76, {
-        say(Vanessa, "No. Right. Good. I had a lot more shouting ready."),
+        say(Vanessa, "No. Right. Good. I'll put the pickaxe down, then."),
         say(Vanessa, "He once sat up three nights with a sick calf. I brought soup and was asleep by ten."),
         say(Vanessa, "He's as much a man as any of them. And I can carry him under one arm and still be a girl."),
         say(Vanessa, "See? You'd only got a bit bent. Couple of taps and you're straight again.").thenEnd(),
@@ -93,7 +93,7 @@ void asksThePlayerOut(PageBook& book) {
         say(Vanessa, "Oi. Put that down a minute. No, nothing's broken. I can come round without something being broken."),
         player(),
         say(Vanessa, "I'm no good at speeches. Tried one on the anvil and neither of us enjoyed it. So. Here."),
-        narrate("Vanessa opens her fist. She has been gripping a silver ring so hard that it has left a circle."),
+        narrate("Vanessa opens her fist. The silver ring in it is still warm from the forge."),
         say(Vanessa, "Guessed your size off your hoe handle. It's the fifth one I made. The other four were f-fine."),
         confession(Vanessa, "I want to be your girlfriend. Can I?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 2),
     });
@@ -128,7 +128,7 @@ void firstDate(PageBook& book) {
         say(Vanessa, "Wrapped the handle, too, where it rubs. Took me all evening. That's practically a poem."),
         say(Jennifer, "And does {name} know it was a poem? Or just think the can got better?"),
         say(Vanessa, "Well, I'm not going to SAY it, am I? \"I think about your hands a lot\"? I'd sooner eat the-"),
-        say(Vanessa, "...Oh. H-hello. How long have you been there?").does(face(Vanessa, North)),
+        say(Vanessa, "...Oh. H-hello. Who let you in?").does(face(Vanessa, North)),
         say(Jennifer, "Oh, {he|she} came in before the bus. I thought it would be good for you both."),
         say(Vanessa, "It's a work thing. Hands. I think about everybody's. For handles."),
         say(Jennifer, "You've gone such a lovely colour. Wait, wait, where's my pencil?"),
@@ -183,7 +183,7 @@ void secondDate(PageBook& book) {
         say(Vanessa, "Fine, you've got a farm. I'll go and make a start on the forks.").does(goToStep(8)),
     });
     book.branch(84, {
-        say(Vanessa, "Ha ha! Ow, my ribs. All the way to the top, and it's the wrong house!"),
+        say(Vanessa, "HA! Oh, I can't breathe. All the way to the top, and it's the wrong house!"),
         say(Vanessa, "And the little one just stands there holding the stool! You snorted. Don't deny it, I felt the floor go."),
         say(Vanessa, "Hoo. ...Jen would hate this, you know. Sat on the floor with popcorn down our shirts."),
         say(Vanessa, "She got to me a bit, that day. I went home and tried calling you \"darling\" in the mirror."),
