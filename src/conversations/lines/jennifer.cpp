@@ -31,13 +31,13 @@ void seasons(Talks& t) {
         "What a day for a swim! I like to float on my back and pretend I've been tragically shipwrecked.",
         "I tried a new perfume called Irresistible. It is! Forty bees followed me all the way home.",
         "Everything I'm wearing, Charlie made. It's like being held all day, with the occasional pin.",
-        "I got dreadful marks at school. I did start my homework, but there was a window.",
+        "I got dreadful marks at school. I'd open my homework, and a cloud would go by, and it would be bedtime.",
     });
     t.from(neighbour::fall, {
         "My first kiss was on a walk in the Forest, in fall. I went back for a leaf to keep. I filled two sacks.",
         "Do go to the festivals! They bring people together, and if you win, everyone likes you a little more.",
         "One sweetheart, one wedding, and no more. Try a second ring in a village this size and it WILL be noticed.",
-        "Which matters more, money or love? No, don't tell me. You paused, and I want to go on liking you.",
+        "Which matters more, money or love? Oh, it's love, isn't it? Say it's love! ...You're saying it inside.",
         "They say young love never lasts. I intend to be ninety, and holding his hand, and unbearable about it.",
     });
     t.from(neighbour::winter, {
@@ -78,12 +78,12 @@ void contests(Talks& t) {
         .entrant = Jennifer,
         .won = Branch("First! And so much prize money! We'll have the kind of dinner where there's a fork you never use."),
         .placed = Branch("A prize! I'll spend it on a present for Charlie. And keep the receipt, he does like a receipt."),
-        .playerWon = "Congratulations! What will you do with the prize? Is there someone you'd like to spend it on? Is there?",
+        .playerWon = "Congratulations! What will you do with the prize? Oh, spend it on somebody! And then tell me everything!",
         .otherwise = "I was planning our next three dates, and it seems I never put the line in the water.",
     });
     t.contest(topic::chickenFestival, {
-        .preview = "Laying an egg must hurt terribly. And then someone says \"lovely\" and boils it.",
-        .playerWon = "You must be so attentive with that hen. Are you like that with people? I ask for several friends.",
+        .preview = "Laying an egg must hurt terribly, and they do it every morning, just for us! If that isn't love!",
+        .playerWon = "You must be so attentive with that hen. Are you like that in love? Oh, I bet you are!",
         .otherwise = "Not one rooster in the whole village. All those hens, dressed up, and nobody to look across a room at.",
     });
     t.contest(topic::cropFestival, {
@@ -93,13 +93,13 @@ void contests(Talks& t) {
     });
     t.contest(topic::cowFestival, {
         .preview = "So many cows, and such eyelashes! Whatever else befalls this village, we'll never want for milk.",
-        .playerWon = "First place! You do keep surprising me. I had you down as a minor character.",
+        .playerWon = "First place! Oh, you do keep surprising me! You're like the stranger in chapter one who turns out a prince.",
         .otherwise = "I've been looking at cows all day, and now I shall pine away unless I get some chocolate milk.",
     });
     t.contest(topic::sheepFestival, {
         .preview = "Charlie's entered too, so today we're rivals. Lovers, torn apart by sheep! I've been glaring beautifully.",
         .entrant = Jennifer,
-        .won = Branch("She won! My own darling girl! She's like a sister to me, only she listens."),
+        .won = Branch("She won! My own darling girl! She's like a sister to me, a lovely woolly sister!"),
         .placed = Branch("Beaten! And I don't mind a bit. There's something so romantic about nearly."),
         .playerWon = "That sheep is adored. Anyone can see it. She walks like someone who gets told so every morning.",
         .otherwise = {"I can't understand it. No sheep gets more attention. I talk to her for hours, every day.",

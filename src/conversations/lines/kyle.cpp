@@ -48,7 +48,7 @@ void seasons(Talks& t) {
         "I love beating bad losers. Vanessa kicks things, Rick goes quiet and Kaitlyn asks to see the rules.",
         "Dry ground, light breeze, not too warm. If you don't jog on a day like this, what's it FOR?",
         "Ten years to build a good knee, and one rabbit hole to wreck it. I try not to think about that.",
-        "I used to help your uncle. He'd dig one row, go purple, and say the rest would be good for me.",
+        "I used to help your uncle! He'd be puffing after one row, so I did the rest. Best training I ever had!",
         {"Why play a sports video game when there's real sport? It'd be like playing a game about farming.",
          "What? What's that look for?"},
     });
@@ -57,13 +57,13 @@ void seasons(Talks& t) {
         "Malcolm's the only one here who outswims me. He doesn't even know we're racing! He waves!",
         "Breathe that in! Cut grass, sea salt and manure. Right down to the bottom. You'll stop coughing soon.",
         "Look how far you've come! Did you ever think you couldn't run a farm? I didn't. I saw your shoulders.",
-        "Jacob promised he'd run with me when the time was right. I've now suggested every time there is.",
+        "Jacob's promised to run with me when the time is right! Any day now! I knock every morning to check.",
     });
     t.from(topic::fall, {
         "Cool air at last! I've added five laps, and I go out of my way for the crunchy leaves.",
         "Sitting for hours is terrible for you. No danger of that here. Everyone's on their feet all day!",
         "Try my shake? It's leek, lettuce and cucumber. The trick is to finish before your tongue finds out.",
-        "I do have dessert sometimes! I had one in the spring. I still think about it.",
+        "I do have dessert sometimes! I had one in the spring! It was a crumble. I can describe it if you like.",
         "My birthday's Fall 30. One day short of the end of the season! So close to the line, it hurts.",
     });
     t.from(topic::winter, {
@@ -117,7 +117,7 @@ void festivals(Talks& t) {
         .otherwise = "My hen and I start training for next year tonight. As soon as I find out where she's gone.",
     });
     t.contest(topic::cropFestival, {
-        .preview = "I used to enter this. Last place, every time. It turns out cheering at a lettuce does nothing.",
+        .preview = "I used to enter this. Last place, every time! And I cheered that lettuce on EVERY DAY.",
         .playerWon = "You trained that thing from a SEED, and look at it now! Champion! Do a lap of honour!",
         .otherwise = "When they read the names out I nearly wished I'd entered. Then I remembered my lettuce.",
     });
@@ -143,7 +143,7 @@ void festivals(Talks& t) {
     });
     t.say(topic::foundersDay, {
         "I've known nearly everybody here since I could walk. Which was at seven months, by the way.",
-        "Half of them were kids too, then. Kaitlyn was exactly the same, only lower down.",
+        "Half of them were kids too, then. Kaitlyn was exactly the same, only shorter.",
         "The Library was our school. Lenna and Jacob's parents taught us, between customers. I sat by the door!",
         "There aren't any children here now. I still slow down going past, in case one runs out.",
     });

@@ -45,7 +45,7 @@ void everyday(Talks& t) {
 
 void seasons(Talks& t) {
     t.from(topic::spring, {
-        "Shop's picking up again. Somebody came in Monday, and somebody else looked through the window.",
+        "Dude, the shop's going crazy. Somebody came in Monday, and then somebody ELSE looked in the window.",
         "You never know what's on the hook. I got a pearl once! Put it somewhere safe, so that's the end of that.",
         "All that shoreline, you've got to have a rod. Item Shop sells them. Go to the end of a pier and cast south.",
         "I love everything in the sea but seaweed and clams. You think you've caught somebody, and it's just those.",
@@ -60,15 +60,15 @@ void seasons(Talks& t) {
     });
     t.from(topic::fall, {
         "I put a pineapple down on the beach once and the sea took it. I hope it's doing well. It'd be four now.",
-        "I priced up a submarine. If the shop keeps going like this, I can get the hatch when I'm ninety.",
+        "I'm saving up for a submarine! The way the shop's going, I can get the hatch when I'm ninety. So stoked.",
         "Your crops keep going out of season, huh? Fish don't. Nobody's told them about the calendar.",
         "It was eight guys and eight girls here, dead level. Then you got in, and now the whole boat leans.",
         "Rachel and Jones buy fish, over at the Shipping Facility. Warn Rachel if it's still looking at her.",
     });
     t.from(topic::winter, {
         "Too cold to get in the sea, and nobody wants a surfboard. I sold one as a sledge. He brought it back.",
-        "I could shut the shop for winter. But then I'd be sitting there with nothing to do, and no counter.",
-        "My brother's an astronaut. He went up, I went down, and it's dark and nobody knows what's in either of them.",
+        "I thought about shutting the shop for winter, but, like, what if somebody came? They'd be so cold.",
+        "My brother's an astronaut. We're super alike, when you think about it. He just picked the other deep end.",
         "I don't like nets. With a rod it's one of you and one of him, and he can always say no.",
         "Turns out you're not meant to eat fish three times a day. Something builds up. I thought it was happiness.",
     });
@@ -132,7 +132,7 @@ void festivals(Talks& t) {
     t.contest(topic::cowFestival, {
         .preview = "Vanessa's going round the cows saying 'steak'. Today! They've got really big ears, Vanessa.",
         .playerWon = "Your cow's got great balance. Four legs, low middle, doesn't panic. Has she ever thought about surfing?",
-        .otherwise = "Cows have got to be the hardest. Hens and sheep are like dinghies. A cow's a whole ferry.",
+        .otherwise = "Cows have got to be the hardest, man. Hens and sheep are, like, dinghies. A cow's a whole ferry.",
     });
     t.contest(topic::sheepFestival, {
         .preview = "Imagine you grow a great head of hair, and one day it's gone. And then a guy walks by wearing it.",

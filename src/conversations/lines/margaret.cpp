@@ -17,7 +17,7 @@ void everyday(Talks& t) {
         "I've done the washing-up, and there's one plate less to put away! Oh. Please forget I said that.",
         "That? Oh, that was only the stairs. I've tripped so often I've gone quite tough, like a boot.",
         "Five years I've been married to Kurtis! The maid fell for the butler. Off a stepladder, actually.",
-        "I'm a good cook, you know, the part that reaches the table. Not like Rick, but then he's got aim.",
+        "I'm a good cook, honestly, when it stays in the pan! Not like Rick, of course. His always stays in.",
         "I once put salt in Miss Kaitlyn's tea. She drank the whole cup, looking at me. I still dream of it.",
     });
     t.say(household::birthday, "Oh, thank you! I'm {year+30} today! Kurtis is doing the candles. I'm to watch from the doorway.");
@@ -37,19 +37,19 @@ void seasons(Talks& t) {
         "It's ice-cream weather! I might make some tomorrow, if the lid's come down off the roof.",
         "I do miss Miss Kaitlyn's parents. When I broke something, her mother always said she'd never liked it.",
         "One red sock got in with the whites. Do you think Kurtis will notice? Pink's very good on him.",
-        "One day I'll break one thing too many and Miss Kaitlyn will let me go. I just don't know which thing.",
+        "One day I'll break one thing too many, and Miss Kaitlyn will let me go! Oh, I go cold when I dust.",
     });
     t.from(household::fall, {
         "Fall 14th's my birthday! I know I'm too old to get excited, but I've already looked in the cupboards.",
-        "Those mushrooms in the forest look delicious, but they're poisonous! Kurtis told me just in time.",
+        "Those mushrooms in the forest look delicious, but they're poisonous! Kurtis told me just in time!",
         "Miss Kaitlyn was cleverer than me by fourteen. She explained my own wages to me. With diagrams!",
         "It's funny, whenever I hurt myself, Kurtis and Miss Kaitlyn both just happen to be passing. Running.",
-        "Anyone can walk on the ground in front of the mansion, but nobody does. I think it's the... owner.",
+        "Anyone can walk in front of the mansion, but nobody comes! I think it might be Miss... the wind. The wind.",
     });
     t.from(household::winter, {
         "I hope Miss Kaitlyn's got her thick vest on. If I tell her to, she won't, so I've been forbidding it.",
-        "They say no two snowflakes are alike. It's the same with our teacups, now.",
-        "I love winter! I fall over just as much, but there's something there to meet me.",
+        "Did you know no two snowflakes are alike? Isn't that lovely? Just like our teacups, now!",
+        "Oh, I love winter! I fall over just as much, but it's all so lovely and soft!",
         {"Kurtis and I would so like children one day. I only hope Miss Kaitlyn won't be jealous.",
          "She does like to be noticed. I talked to the hen too long once, and she rang the bell for nothing."},
         "Mind the ice! I very nearly went over on it just now. Nearly! I can't wait to tell Kurtis.",
@@ -95,7 +95,7 @@ void festivals(Talks& t) {
     t.contest(topic::sheepFestival, {
         .preview = "Does it hurt them, being sheared? Only I cut Kurtis's hair once, and that did.",
         .playerWon = "Your sheep won! Congratulations! She looks so soft. I'd love to fall on something like that.",
-        .otherwise = "Nobody brought a black sheep. I always hope somebody will. I feel we'd get on.",
+        .otherwise = "Oh, nobody's brought a black sheep! I do always hope somebody will. I'm sure we'd get on.",
     });
     t.say(topic::foundersDay, {
         "I came here as maid to Miss Kaitlyn's parents, you know. I was with them right up until they died.",

@@ -18,10 +18,10 @@ void firstFriendship(PageBook& book) {
     book.branch(308, {
         say(Kyle, "Dying?! Don't move! Stay with me! Lift your hair up, let me see."),
         say(Kyle, "..."),
-        say(Kyle, "It's the size of a pea. I lost it just now and had to find it again."),
-        say(Kyle, "I'll tell the village you went bravely. Can I have your boots?"),
+        say(Kyle, "It's the size of a PEA! You scared me! I was going to carry you to the city!"),
+        say(Kyle, "That's not even an injury! I get bigger ones putting my shirt on!"),
         say(Kyle, "I've broken this wrist, that ankle and the same toe three times. See this scar? Gatepost."),
-        say(Kyle, "And I got up and finished the lap, every time. Apart from the gatepost.").thenPage(10),
+        say(Kyle, "And I got up and finished the lap, every single time! With the gatepost, once!").thenPage(10),
 
         onPage(6),
         say(Kyle, "Really? I hit Jacob at half that speed once and he lay down till Thursday."),
@@ -60,7 +60,7 @@ void secondFriendship(PageBook& book) {
             .ask(Kyle, {answer("In your face!", -1000), answer("You did good.", +3000).thenPage(10)}),
     });
     book.branch(311, {
-        say(Kyle, "My face is busy breathing, thanks."),
+        say(Kyle, "Hey! Hff... that's bad sportsmanship, that is!"),
         say(Kyle, "It went through YOUR farm. You knew where all the puddles were. I'd win a rematch by a mile."),
         player(),
         say(Kyle, "Would too. Would too, times a hundred. And you run like a wheelbarrow."),
@@ -183,14 +183,14 @@ void secondDate(PageBook& book) {
     book.branch(323, {say(Kyle, "Ow. Ow, ow, ow. Okay. It's fine. I'll just pick up the... AAGH!")});
     book.branch(324, {
         say(Kyle, "{name}! Hi! I'm waving. You can't tell, but I am."),
-        say(Kyle, "Vanessa's got this record, most ore in one hour. She keeps mentioning it. With her eyebrows."),
+        say(Kyle, "Vanessa's got this record, most ore in one hour. And it's just SITTING there, being hers!"),
         say(Kyle, "So I thought, a pick in each hand! And I was ahead! For fifty minutes I was way ahead!"),
         say(Kyle, "Then something went twang across my shoulders, and now my arms won't answer.")
             .ask(Kyle, {answer("That was stupid of you.", -1000), answer("Let me take care of you.", +3000).thenBranch(327)}),
     });
     book.branch(325, {
         say(Kyle, "I KNOW it was stupid. I've had half an hour down here to work that out."),
-        say(Kyle, "I was so glad when I saw it was you. Never mind. I'm going home. I can do the door with my chin."),
+        say(Kyle, "I was so glad when I saw it was you! Forget it. I'm going home. I can do the door with my chin!"),
     });
     book.branch(326, {
         player(),
@@ -220,7 +220,7 @@ void secondDate(PageBook& book) {
         say(Kyle, "Fine. FINE. But nobody hears about this, and the spoon is not a train."),
     });
     book.branch(331, {
-        say(Kyle, "Forty-one spoonfuls. And six of them were a train."),
+        say(Kyle, "Forty-one spoonfuls! And six of them WERE a train. I heard you."),
         say(Kyle, "I was going to break that record and run straight over to tell you. Instead you've wiped my chin."),
         player("*smile*"),
         say(Kyle, "What are you smiling at? I can't race you. I couldn't even fix you a tap."),
@@ -305,7 +305,7 @@ void secondMarried(PageBook& book) {
     book.branch(340, {say(Jennifer, "Yoo-hoo! Lovebirds! May we come in? We have!")});
     book.branch(341, {
         say(Kyle, "Jennifer! Charlie! Did you knock? I didn't hear a knock."),
-        say(Charlie, "In these cuffs? Besides, it was open. It is always open. Everything here is."),
+        say(Charlie, "In these cuffs? Besides, it was open. It's always open! Everything here is!"),
         say(Kyle, "That's true, not one house here has a lock! I should know, I've rehung most of the doors."),
         say(Kyle, "I ordered one in once, but nobody wanted to go first. It seemed rude."),
         player().does(all({face(ThePlayer, North), face(Kyle, South)})),
@@ -315,18 +315,18 @@ void secondMarried(PageBook& book) {
         say(Jennifer, "A double date! I marry people, and then I never get to see how they turn out."),
         say(Jennifer, "There's a heavenly bit of grass just south of Kaitlyn's mansion. We'll take a picnic."),
         say(Kyle, "A double date. Is that twice as long, or is it two against two?"),
-        say(Charlie, "One eats, Kyle. One gazes at the view. There is no score."),
-        say(Charlie, "Which is lucky for you, as only one couple has dressed for it."),
-        say(Jennifer, "Hush. Do say yes! I've been baking since dawn, and some of it worked."),
+        say(Charlie, "One eats, Kyle. One gazes! One is ADMIRED, against a landscape! There's no score."),
+        say(Charlie, "Luckily for you, since only one couple has dressed for it."),
+        say(Jennifer, "Hush, Charlie. Oh, do say yes! I've been baking since dawn, and thinking lovely thoughts into it!"),
         say(Kyle, "I had twenty laps down for today... but they'll keep. I'm in! How about it, {name}?"),
         player(),
         say(Jennifer, "Bliss! Wait for us where the forest begins. I'll just pop one or two things in a basket."),
     });
     book.branch(342, {say(Charlie, "The last 'one or two things' took a handcart. Excuse me. I must get between her and the pantry.")});
-    book.branch(343, {say(Kyle, "All those years together, and he still goes running after her. That's the stamina I want for us.")});
-    book.branch(344, {say(Kyle, "Still no sign of them. I've stretched everything I own. She did mean THIS forest?")});
+    book.branch(343, {say(Kyle, "All those years together, and look at him go after her! That's the stamina I want for us!")});
+    book.branch(344, {say(Kyle, "Still no sign of them! I've done all my stretches twice! She did mean THIS forest?")});
     book.branch(345, {
-        say(Charlie, "We are late, and I am mortified. There were negotiations over a ham."),
+        say(Charlie, "We're late! I'm mortified! I may never recover! There were negotiations over a ham."),
         say(Jennifer, "So sorry, darlings. He kept taking things out, and I kept putting them back."),
         say(Jennifer, "And then he had to go and change, because he clashed with the basket."),
         say(Kyle, "That's okay! We saw a woodpecker. Did you know they're there all the time? Let's go!"),
@@ -356,11 +356,11 @@ void secondMarried(PageBook& book) {
         say(Kaitlyn, "You had an entire forest in which to bellow, and you chose the foot of my lawn."),
         say(Charlie, "Kaitlyn, my dear, this is a public walkway. We have every right to-"),
         say(Kaitlyn, "Then I shall lodge a public complaint. And I shall order my coats from the city."),
-        say(Charlie, "We are leaving. We were never here. Jennifer, the ham."),
+        say(Charlie, "Not the COATS! We're leaving. We were never here. Jennifer, the ham."),
         say(Kaitlyn, "Thank you. Another time, kindly give notice of a picnic. I might have been free."),
     });
     book.branch(349, {
-        say(Jennifer, "Poor lamb, we ought to have offered her a beetle. I wonder what set her off?"),
+        say(Jennifer, "Oh, the poor lamb, she only wanted asking! But whatever can have set her off?"),
         say(Kyle, "You did! You and your slug! I'm still shouting, Jennifer. I'm just doing it very quietly."),
     });
     book.branch(350, {

@@ -42,7 +42,7 @@ void firstFriendship(PageBook& book) {
             .ask(Malcolm, {answer("At least we can enjoy it.", +3000), answer("I prefer the land.", -1000).thenPage(3)}),
     });
     book.branch(279, {
-        say(Malcolm, "Yeah. Yeah, that's true. It's a really good lid."),
+        say(Malcolm, "Whoa. Yeah, that's true. It's a really good lid."),
         say(Malcolm, "And somebody'll crack it one day. There'll be a whole city down there, under glass. Whales going over."),
         say(Malcolm, "I'd open a shop that sells dry stuff. You could farm next door. You'd never have to water anything.").thenEnd(),
 
@@ -231,7 +231,7 @@ void proposalPages(PageBook& book) {
         say(Jennifer, "And {name}, do you take Malcolm, and all the sand that comes with him, for as long as you live?"),
         player(),
         say(Jennifer, "Then you are married, my darlings! And he came on the right day! Oh, somebody hold my book."),
-        say(Malcolm, "I'm going to be late for a lot of dinners. But I'll always be on my way to them. That's my vow."),
+        say(Malcolm, "So, I'm going to be late for a lot of dinners. But I'll always be on my way. That's my vow, dude."),
     });
 }
 
@@ -268,7 +268,7 @@ void firstMarried(PageBook& book) {
         say(Malcolm, "Plus I know those vegetables. I see them every morning. It's easier with strangers."),
         clerk("You know the fish too. I've heard you ask after their families.",
               "Malcolm, I've seen you wish a trout good evening and then grill it."),
-        say(Malcolm, "That's different, the fish get a chance to win. So what's the damage?"),
+        say(Malcolm, "Dude, that's totally different, the fish get a chance to win. So what's the damage?"),
         clerk("It's at the bottom of the receipt. Keep pulling. I'll be here.",
               "Here's your bill. I had to go on to the back. The lighthouse crackers are imported."),
         say(Malcolm, "Whoa. For things that don't even float? No, I've got it. I sold a board once, I've been saving that."),
@@ -373,16 +373,16 @@ void couplesDayDate(PageBook& book) {
     });
     book.branch(464, {
         say(Jennifer, "Charlie, look. Down there. Tell me those are very long, thin bouquets."),
-        say(Charlie, "They are rods, my love. Come away, there is salt getting into my linen."),
+        say(Charlie, "They're rods, my love. Do come away, there's salt getting into my LINEN."),
         say(Jennifer, "FISHING! On Couple's Day! They aren't even facing each other!"),
         say(Jennifer, "A whole evening going to waste! There ought to be a candle, and they've brought a tin of worms!"),
         say(Jennifer, "I wait all year for today, and now it smells of mackerel. It's spoiled for everybody."),
         say(Malcolm, "..."),
         say(Malcolm, "Hey, guys? Sound carries really well by the water. Just so you know. Also, hi."),
-        say(Charlie, "Splendid. We have been overheard by a man with no shoes. I shall have to move away."),
+        say(Charlie, "Overheard! By a man with no shoes! I shall have to leave the country."),
         say(Jennifer, "Well, somebody had to say it! You'd never make me sit on a plank, would you?")
             .does(all({face(Charlie, East), face(Jennifer, West)})),
-        say(Charlie, "I have booked a table and sewn you a gown, and you have spent the evening inspecting other couples."),
+        say(Charlie, "I booked a table! I sewed you a GOWN! And you've spent all evening inspecting other couples."),
         say(Jennifer, "..."),
         say(Jennifer, "There are only two others. I was nearly finished."),
         say(Charlie, "Our apologies to you both. You look very happy, in spite of the clothes. Jennifer, we are going.")
@@ -392,7 +392,7 @@ void couplesDayDate(PageBook& book) {
     book.branch(465, {
         say(Malcolm, "..."),
         player(),
-        say(Malcolm, "Some people find it really hard to relax. ...She's right about the other hand, though. Give it here."),
+        say(Malcolm, "Man. Somebody needs a day at the beach. ...She's right about the other hand, though. Give it here."),
     });
 }
 
