@@ -54,4 +54,8 @@ Condition hasPartner() {
     return stateIs([](const GameState& state) { return state.partner().has_value(); });
 }
 
+Condition byTouch() {
+    return !stateIs(&GameState::onPC);
+}
+
 }  // namespace furrow

@@ -35,5 +35,7 @@ Condition stageIs(Villager candidate, Stage stage);
 Condition relationIs(Villager candidate, Relation relation);
 Condition friendship(Villager candidate, int atLeast);
 Condition hasPartner();
+// The game is played with the on-screen pad and buttons.
+Condition byTouch();
 
 }  // namespace furrow

@@ -29,7 +29,7 @@ Answer payment() {
 // The blanks leave room for the on-screen direction pad.
 Page prompt(const Answer& button) {
     return narrate("Use arrow keys to adjust payment.\nDebt: {debt}\nGold: {gold}")
-        .when(!stateIs(&GameState::onPC), "               How much will you pay?\n               Debt: {debt}\n               Gold: {gold}")
+        .when(byTouch(), "               How much will you pay?\n               Debt: {debt}\n               Gold: {gold}")
         .offer({button});
 }
 

@@ -386,7 +386,8 @@ void couplesDayDate(PageBook& book) {
 void newYear(PageBook& book) {
     book.branch(478, {
         say(Kyle, "That's another year's training done. Six pairs of shoes, and I'd run every step again."),
-        say(Kyle, "And you, out there! Yes, you, with your hand on the keys. Sit up. When did you last have some water?"),
+        say(Kyle, "And you, out there! Yes, you, with your hand on the keys. Sit up. When did you last have some water?")
+            .when(byTouch(), "And you, out there! Yes, you, with your thumb on the glass. Sit up. When did you last have some water?"),
         say(Kyle, "Four seasons, 31 days each. That's 124 days, and you did every one of them in a chair!"),
         say(Kyle, "..."),
         say(Kyle, "Who was I talking to? Oh, nobody. Don't worry about it. I just think they've done well."),

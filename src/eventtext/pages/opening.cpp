@@ -34,6 +34,7 @@ void welcome(PageBook& book) {
         say(Lenna, "Sell it? Oh. But you've only just... You haven't even been inside."),
         say(Lenna, "Give it a chance first. One season. If you hate it, I'll paint the For Sale sign myself."),
         narrate("She is trying hard to look as if she doesn't mind. What will you tell her? (Click an answer.)")
+            .when(byTouch(), "She is trying hard to look as if she doesn't mind. What will you tell her? (Tap an answer.)")
             .ask(Lenna, {answer("All right, I'll stay."), answer("We'll see...").thenPage(1)}),
     });
     book.branch(7, {
@@ -53,7 +54,8 @@ void welcome(PageBook& book) {
 // The house, the sea, the barn, the coop and the hives.
 void tour(PageBook& book) {
     book.branch(8, {
-        say(Lenna, "One house, fully furnished. Face the bed and press Space to sleep. That saves your game, too."),
+        say(Lenna, "One house, fully furnished. Face the bed and press Space to sleep. That saves your game, too.")
+            .when(byTouch(), "One house, fully furnished. Face the bed and tap the green button to sleep. That saves your game, too."),
         say(Lenna, "If you're still out at midnight, your legs will take you home without asking."),
         say(Lenna, "Don't make a habit of it. Every night you're up past ten wears you down a little."),
         say(Lenna, "Then you fall ill, and every job takes twice the energy until you've slept it off."),
@@ -61,7 +63,8 @@ void tour(PageBook& book) {
     });
     book.branch(9, {
         say(Lenna, "And this is the sea. It comes with the farm. Buy a rod from me and you can fish on your doorstep."),
-        say(Lenna, "They only bite off the ends of the three piers. Face south, Shift to cast, Shift again at the tug."),
+        say(Lenna, "They only bite off the ends of the three piers. Face south, Shift to cast, Shift again at the tug.")
+            .when(byTouch(), "They only bite off the three pier ends. Face south, tap the item button to cast, and again at the tug."),
     });
     book.branch(10, {
         say(Lenna, "The barn, for cows and sheep. Stock at present: none. You buy them from Daniel in the village."),
@@ -72,7 +75,8 @@ void tour(PageBook& book) {
     });
     book.branch(12, {
         say(Lenna, "Four hives, and the only staff you've got. Each one fills with honeycomb every six days."),
-        say(Lenna, "Face a full one and press Space. Honey sells beautifully, so don't leave it sitting there."),
+        say(Lenna, "Face a full one and press Space. Honey sells beautifully, so don't leave it sitting there.")
+            .when(byTouch(), "Face a full one and tap the green button. Honey sells beautifully, so don't leave it sitting there."),
     });
 }
 
@@ -83,8 +87,10 @@ void field(PageBook& book) {
         say(Lenna, "First you need seeds, and by wonderful luck I sell them. Item Shop, ten till four, not Sundays."),
         say(Lenna, "My brother Jacob and I take turns at the counter. If it's his day, cough loudly."),
         say(Lenna, "Most crops have one season, so our stock changes. Nothing survives the turn, so don't sow too late."),
-        say(Lenna, "Enter opens your bag, Space takes a thing out, Shift uses it. Hoe a square, then sow it."),
-        say(Lenna, "Water it every day, or it just sits there. When it's ripe, face it and press Space to pick it."),
+        say(Lenna, "Enter opens your bag, Space picks a thing, Shift shuts it. Then Shift hoes a square, or sows one.")
+            .when(byTouch(), "The menu button opens your bag, green picks a thing, and the item button uses it. Hoe a square, then sow."),
+        say(Lenna, "Water it every day, or it just sits there. When it's ripe, face it and press Space to pick it.")
+            .when(byTouch(), "Water it every day, or it just sits there. When it's ripe, face it and tap the green button to pick it."),
         say(Lenna, "Most crops you pick once. A few, like corn and peppers, keep coming back. I love a repeat customer."),
         say(Lenna, "Sell it all at the Shipping Facility, to Rachel or her grandfather Jones. Allow extra time for Jones."),
         say(Lenna, "Digging, watering and fishing all use energy. Food puts some back, and a night's sleep the lot."),
@@ -100,8 +106,10 @@ Page received(const char* item, int count, const char* words) {
 void farewell(PageBook& book) {
     book.branch(14, {
         say(Lenna, "So: hoe, sow, water, sell, sleep. And put some gold by. Your uncle always looked worried on the 31st."),
-        say(Lenna, "The village is north, up the path you came in by. Arrow keys, one foot after the other."),
-        say(Lenna, "Say hello to people! Space to talk. For a present, pick it from your bag and press Shift at them."),
+        say(Lenna, "The village is north, up the path you came in by. Arrow keys, one foot after the other.")
+            .when(byTouch(), "The village is north, up the path you came in by. Thumb on the pad, one foot after the other."),
+        say(Lenna, "Say hello to people! Space to talk. For a present, pick it from your bag and press Shift at them.")
+            .when(byTouch(), "Say hello to people! The green button talks. For a present, take it from your bag and tap the item button."),
         say(Lenna, "Everyone likes different things, so watch their faces. None of us is any good at pretending."),
         say(Lenna, "One more thing. This was his last order. It's paid for, and I can't bear to put it back on the shelf."),
         received("Hoe", 1, "Received a basic hoe!"),

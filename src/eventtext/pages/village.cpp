@@ -21,14 +21,16 @@ void animalsAdvice(PageBook& book) {
         say(Daniel, "Your barn has room for four cows and four sheep, and the coop takes nine hens. Ten, and there's politics."),
         say(Daniel, "You can buy them from me on Tuesdays, Thursdays and Saturdays. I'll walk them over. Or they'll walk me."),
         say(Daniel, "They all eat Wheat. I sell it, or you can grow your own in any season."),
-        say(Daniel, "Hold the Wheat, face the animal and press Shift. Cows and sheep eat daily, hens every third day."),
+        say(Daniel, "Hold the Wheat, face the animal and press Shift. Cows and sheep eat daily, hens every third day.")
+            .when(byTouch(), "Hold the Wheat, face her and tap the item button. Cows and sheep eat daily, hens every third day."),
         say(Daniel, "Miss a meal and they fall ill. Regular feeding puts them right, but illness shortens their lives."),
         say(Daniel, "And if nobody comes at all, they still wait by the door. They think you must be on your way."),
         say(Daniel, "They don't even get cross. They just keep looking at the... Sorry. Have you got a handkerchief?"),
         player(),
         say(Daniel, "Thank you. I'll wash it. Nicer things! A cow gives milk every day, if you have a Milker."),
         say(Daniel, "A sheep needs the Shearer, every three days. She'll look furious afterwards. That's only the haircut."),
-        say(Daniel, "Hens lay in their nests. Stand below one and press Space to take the egg."),
+        say(Daniel, "Hens lay in their nests. Stand below one and press Space to take the egg.")
+            .when(byTouch(), "Hens lay in their nests. Stand below one and tap the green button to take the egg."),
         say(Daniel, "Or leave it. If the hen is well and there's room, you'll have a chick, and soon another hen."),
         say(Daniel, "And do talk to them. It needn't be clever. I mostly read mine the delivery notes."),
         say(Daniel, "Feeding, milking, shearing, a chat: it all makes them happier, and that's what wins festivals."),
