@@ -13,7 +13,7 @@ void everyday(Talks& t) {
         "*yawn* Morning. Five more minutes. You can have some of them if you want.",
     });
     t.from(topic::late, {
-        "Oh no. I'd already said my last word of the day. It was 'oof'. Now I have to do it again.",
+        "Oh no. I'd already said my last word of the day. It was \"oof\". Now I have to do it again.",
         "Mwuh. I was just dropping off. Whatever it is, I agree, and you're very brave.",
         "Your shoulder's exactly the right height. Keep talking. I'm just going to listen with my eyes sh...",
         "I've been vertical for hours and hours. Ready for bed, {name}? I've already started.",
@@ -55,7 +55,7 @@ void seasons(Talks& t) {
         "In Summer everybody lies about saying it's too hot to move. Nice to see the amateurs have a go.",
         "In the city, did you eat fast food? Is it true they pass it through a window, and you stay sitting down?",
         "A beach chair. Deep shade. Somebody to move me when the shade moves. That's all I've ever asked.",
-        "Malcolm's the nicest man alive. He called my cow 'dude'. He called the tide 'dude'. Both came over.",
+        "Malcolm's the nicest man alive. He called my cow \"dude\". He called the tide \"dude\". Both came over.",
         "Hardly anyone here has dated. It's hard to find someone mysterious when you caught chickenpox off them.",
     });
     t.from(topic::fall, {

@@ -10,7 +10,7 @@ void everyday(Talks& t) {
     t.from(topic::early, {
         "Dude. It's so early the sea's not even blue yet. Can you come back when I'm here?",
         "Done all your chores already? Or is this you hiding from them? I'm good to hide behind.",
-        "Hey, you. I'm planning my day. So far I've got 'see you', so it's going really well.",
+        "Hey, you. I'm planning my day. So far I've got \"see you\", so it's going really well.",
         "Aw, you've still got pillow on your face. Go stick your head off the pier. Works every time.",
     });
     t.from(topic::late, {
@@ -49,7 +49,7 @@ void seasons(Talks& t) {
         "You never know what's on the hook. I got a pearl once! Put it somewhere safe, so that's the end of that.",
         "All that shoreline, you've got to have a rod. Item Shop sells them. Go to the end of a pier and cast south.",
         "I love everything in the sea but seaweed and clams. You think you've caught somebody, and it's just those.",
-        "Rick says I say 'dude' and 'whoa' too much. I was like, whoa. And then I didn't know what to call him.",
+        "Rick says I say \"dude\" and \"whoa\" too much. I was like, whoa. And then I didn't know what to call him.",
     });
     t.from(topic::summer, {
         "Swim till you're tired, surf till you're hungry, fish till it's dinner. Summer's so well organised.",
@@ -130,14 +130,14 @@ void festivals(Talks& t) {
         .otherwise = "Oh well, I'll go again next season. Isabella says to try watering it with the other kind of water.",
     });
     t.contest(topic::cowFestival, {
-        .preview = "Vanessa's going round the cows saying 'steak'. Today! They've got really big ears, Vanessa.",
+        .preview = "Vanessa's going round the cows saying \"steak\". Today! They've got really big ears, Vanessa.",
         .playerWon = "Your cow's got great balance. Four legs, low middle, doesn't panic. Has she ever thought about surfing?",
         .otherwise = "Cows have got to be the hardest, man. Hens and sheep are, like, dinghies. A cow's a whole ferry.",
     });
     t.contest(topic::sheepFestival, {
         .preview = "Imagine you grow a great head of hair, and one day it's gone. And then a guy walks by wearing it.",
         .playerWon = "Champion! What'll you do with the prize money? No pressure, but I know a bucket that's half price.",
-        .otherwise = {"I told Vanessa to quit saying 'mutton' in front of them. I used my firm voice. She asked if I had a cold.",
+        .otherwise = {"I told Vanessa to quit saying \"mutton\" in front of them. I used my firm voice. She asked if I had a cold.",
                       "Then I told Bertha the winner was sick, like, really good. So now Daniel's taking its temperature."},
     });
     t.say(topic::couplesDay, {

@@ -5,7 +5,7 @@ namespace furrow {
 namespace {
 
 void everyday(Talks& t) {
-    t.say(topic::firstMeeting, "Rick. I cook. If you're waiting for 'welcome to the village', try Lenna. She's got it in stock.");
+    t.say(topic::firstMeeting, "Rick. I cook. If you're waiting for \"welcome to the village\", try Lenna. She's got it in stock.");
     t.from(topic::early, {
         "Do you know what time it is? And is that your face, or hasn't it finished rising?",
         "What. Is something on fire? No? Then why are you happening to me before eight?",
@@ -36,7 +36,7 @@ void everyday(Talks& t) {
         "You'd met me. That's what I can't get past. You'd met me LOADS of times, and you still married me.",
         {"I once told you there'd be no discount. I stand by that. You were only a date.",
          "Now it's all one purse, so you eat free. You still pay at the till. It just goes from us to us."},
-        "Other cooks have to haggle with a farmer. I just roll over and say 'onions'. ...Thanks. It helps.",
+        "Other cooks have to haggle with a farmer. I just roll over and say \"onions\". ...Thanks. It helps.",
         "There was a village sweepstake on who'd marry next. Nobody took me. Two people took Kyle's hen.",
         "Show me the finger you burnt at breakfast. Did you run it under the tap? For how long? Liar. Give it here.",
     });
@@ -48,13 +48,13 @@ void seasons(Talks& t) {
         "Spring, summer, blizzard, I'm open. You feed people and the next day they want it AGAIN.",
         "Nine dishes on my menu. When I invent a better one, the weakest goes. It keeps the other eight sharp.",
         "I can bone a quail blindfold. Yesterday Jones came in and ordered a boiled egg.",
-        "'Extra hot sauce, Rick, I can take it.' Then it's me who has to stand there holding the milk.",
-        "Blossom. Birdsong. People skipping. They see a lamb and go 'aah'. I go and check on the mint.",
+        "\"Extra hot sauce, Rick, I can take it.\" Then it's me who has to stand there holding the milk.",
+        "Blossom. Birdsong. People skipping. They see a lamb and go \"aah\". I go and check on the mint.",
     });
     t.from(topic::summer, {
-        "They'll eat a roast in this heat. They'll eat curry. But say 'soup' and I'm some kind of murderer.",
-        "My ice creams are burnt honey, black pepper and bay leaf. No, there isn't a 'pink'.",
-        "'Give us a smile, Rick.' So I did, once. Margaret dropped a tray and asked me what she'd done.",
+        "They'll eat a roast in this heat. They'll eat curry. But say \"soup\" and I'm some kind of murderer.",
+        "My ice creams are burnt honey, black pepper and bay leaf. No, there isn't a \"pink\".",
+        "\"Give us a smile, Rick.\" So I did, once. Margaret dropped a tray and asked me what she'd done.",
         "Hot? This? I work between two ovens. I come outdoors in summer to cool off.",
         "Fall 8. My birthday. I'm only telling you so you've got time to not make a fuss. I like onions.",
     });

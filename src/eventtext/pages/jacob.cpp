@@ -69,9 +69,9 @@ void secondFriendship(PageBook& book) {
     book.branch(248, {
         say(Jacob, "The floor's very thin. I've been meaning to mention it for about ten years."),
         say(Lenna, "Jacob! I didn't... What do you mean, I did?"),
-        say(Jacob, "That kite took me all summer. It flew for six seconds. You said 'That looks fun', and made one after lunch."),
+        say(Jacob, "That kite took me all summer. It flew for six seconds. You said \"That looks fun\", and made one after lunch."),
         say(Jacob, "Dad hung yours over the counter. Then I tried the recorder, and you got the solo. Then chess."),
-        say(Jacob, "Every time, Mum said 'Look at your sister.' So I found the one thing you'd never take up. Lying down."),
+        say(Jacob, "Every time, Mum said \"Look at your sister.\" So I found the one thing you'd never take up. Lying down."),
         say(Lenna, "But I only joined in because you were doing it. I just wanted to be where you were."),
         say(Lenna, "You're better at heaps of things! My own cow prefers you. You can steer a boat. I get seasick in the bath!"),
         say(Jacob, "Nobody hangs a cow over the counter."),
@@ -201,7 +201,7 @@ void firstDate(PageBook& book) {
     book.branch(261, {
         say(Jacob, "Well. This is where I live. Thanks for coming. Best sock I ever spent. Bye, then."),
         say(Lenna, "..."),
-        say(Lenna, "'Bye, then'? That's it? I've been staring at this one onion so you two could kiss!"),
+        say(Lenna, "\"Bye, then\"? That's it? I've been staring at this one onion so you two could kiss!"),
         say(Jacob, "Lenna! We're- it's a first- there's produce present!").does(all({face(ThePlayer, North), face(Jacob, North)})),
         say(Jacob, "I'm sorry about her. She came with the building. I'm going to go and lie down until my ears cool."),
     });
@@ -267,7 +267,7 @@ void proposalAndWedding(PageBook& book) {
         say(Jacob, "So. {name}. We've been going out a while, and it's been good. But I can't go on like this."),
         player("!"),
         say(Jacob, "What? Why have you gone that colour? ...You think I'm breaking up with you?"),
-        say(Jacob, "'We need to talk.' Empty square. 'Can't go on.' Oh, no. I hear it now. I practised on the sheep."),
+        say(Jacob, "\"We need to talk.\" Empty square. \"Can't go on.\" Oh, no. I hear it now. I practised on the sheep."),
         say(Jacob, "I'm not leaving you. I'd never leave you. There's only one way that happens, and I've looked into it."),
         say(Jacob, "You'd have to turn out to be forty radishes in a coat. Who'd been lying to me from the start."),
         say(Jacob, "And even then I'd want to hear their side."),
@@ -316,7 +316,7 @@ void firstMarried(PageBook& book) {
         say(Charlie, "Well? Are you jealous? You can tell me, I've measured your inside leg."),
         say(Jacob, "No. I did jealous for ten years, I know what it feels like. {name} earned every coin. I'm proud."),
         say(Jacob, "It's presents. One day I'll get something amazing, and I'll be stood there holding a nice stone I found."),
-        say(Charlie, "How affecting. You might ask {name} about it, who has been behind you since 'inside leg'."),
+        say(Charlie, "How affecting. You might ask {name} about it, who has been behind you since \"inside leg\"."),
         say(Jacob, "Gah! You've got a mirror right there, Charlie. You could have done something with your eyebrows."),
         say(Jacob, "Hi. So. You heard. What sort of present are you expecting, from me? Over the years?")
             .does(face(Jacob, South))

@@ -173,7 +173,7 @@ void firstDate(PageBook& book) {
     book.branch(321, {say(Kyle, "Two hours in one chair, and I never noticed! Can we do this again? I think I could go longer.")});
     book.branch(322, {
         say(Kyle, "Thanks, Rick! Best lunch of my life. The food was good too."),
-        say(Rick, "'Too.' Get out of my restaurant."),
+        say(Rick, "\"Too.\" Get out of my restaurant."),
         say(Kyle, "See you next week! Come on, let's go while he's still in a good mood."),
     });
 }
@@ -322,7 +322,7 @@ void secondMarried(PageBook& book) {
         player(),
         say(Jennifer, "Bliss! Wait for us where the forest begins. I'll just pop one or two things in a basket."),
     });
-    book.branch(342, {say(Charlie, "The last 'one or two things' took a handcart. Excuse me. I must get between her and the pantry.")});
+    book.branch(342, {say(Charlie, "The last \"one or two things\" took a handcart. Excuse me. I must get between her and the pantry.")});
     book.branch(343, {say(Kyle, "All those years together, and look at him go after her! That's the stamina I want for us!")});
     book.branch(344, {say(Kyle, "Still no sign of them! I've done all my stretches twice! She did mean THIS forest?")});
     book.branch(345, {
@@ -350,7 +350,7 @@ void secondMarried(PageBook& book) {
         say("???", "WILL YOU BE QUIET DOWN THERE!"),
     });
     book.branch(348, {
-        say(Kaitlyn, "I was adding a column of sixty figures. I had reached the fifty-ninth when somebody screamed 'oats'."),
+        say(Kaitlyn, "I was adding a column of sixty figures. I had reached the fifty-ninth when somebody screamed \"oats\"."),
         player(),
         say(Kaitlyn, "Do not look so innocent. You married him, which makes you jointly liable."),
         say(Kaitlyn, "You had an entire forest in which to bellow, and you chose the foot of my lawn."),

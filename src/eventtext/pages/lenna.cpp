@@ -11,7 +11,7 @@ void firstFriendship(PageBook& book) {
         say(Lenna, "{name}! Come in. You're my second customer today, if we count a bee."),
         player(),
         say(Lenna, "Oh, it's always like this, and I love it. I can hear the whole street. I get through my list by noon."),
-        say(Lenna, "All but the last line. 'Something for me.' I wrote that at seventeen, the day I got the shop keys."),
+        say(Lenna, "All but the last line. \"Something for me.\" I wrote that at seventeen, the day I got the shop keys."),
         say(Lenna, "I never decided what, so every night I carry it forward. It's no trouble. It's only three words."),
         say(Lenna, "Now lean on the counter and tell me about the city. Is it true the shops are open every day? Who sweeps?"),
     });
@@ -63,7 +63,7 @@ void secondFriendship(PageBook& book) {
         say(Lenna, "I made Rachel cry. Rachel! She says sorry to doors."),
         say(Lenna, "Everything we had is in those crates. If I sell nothing for twelve days, I don't know what we eat."),
         say(Lenna, "Jacob thinks it's a bit tight. I fall asleep on the ledger most nights, keeping it looking a bit tight."),
-        say(Lenna, "But 'it should go to somebody who can'? I talked to that poor girl just the way Kaitlyn would.")
+        say(Lenna, "But \"it should go to somebody who can\"? I talked to that poor girl just the way Kaitlyn would.")
             .ask(Lenna, {answer("You should apologize to her.", +3000), answer("You really did act like her.", -1000).thenPage(1)}),
     });
     book.branch(29, {
@@ -186,7 +186,7 @@ void steak(PageBook& book) {
         player(),
         say(Jacob, "Ah. The t-bone."),
         say(Jacob, "I gave you a whole speech and left out the one useful part. That's partly mine, then."),
-        say(Jacob, "Don't order it, don't mention it. We don't even say 'stake' here. We sell tomato sticks."),
+        say(Jacob, "Don't order it, don't mention it. We don't even say \"stake\" here. We sell tomato sticks."),
         say(Jacob, "She'll go and apologise to the cow for a bit, and tomorrow she'll be fine. Actually fine."),
         player(),
         say(Jacob, "No, you haven't wrecked it. She's upset because she wanted it to go well. She ironed her socks."),
@@ -276,7 +276,7 @@ void proposalAndWedding(PageBook& book) {
     book.branch(57, {
         say(Lenna, "I brought you down here on your first day. I talked the whole time, so you couldn't say you were leaving."),
         say(Lenna, "I told myself it was for the farm. Then you stayed, and paid off every coin, and I still kept coming round."),
-        say(Lenna, "You know the last line on my list? 'Something for me'? I went to copy it out last night, and I wrote..."),
+        say(Lenna, "You know the last line on my list? \"Something for me\"? I went to copy it out last night, and I wrote..."),
         say(Lenna, "{name}..."),
         narrate("She unfolds the list. Tied to the bottom of it, with shop string, is a gold ring."),
         proposal(Lenna, "Will you marry me?\n(Note: You must reciprocate the ring\nwhich will cost you 10000 gold.)", 3),
@@ -343,7 +343,7 @@ void firstMarried(PageBook& book) {
 void secondMarried(PageBook& book) {
     book.branch(63, {
         say(Lenna, "...so Margaret's got the flour sack by the wrong end, and it's pouring out behind her all up the street..."),
-        say(Lenna, "...and Kurtis is following with a dustpan, perfectly calm, saying 'A little to the left, my dear'!"),
+        say(Lenna, "...and Kurtis is following with a dustpan, perfectly calm, saying \"A little to the left, my dear\"!"),
         say(Lenna, "Oh, I had to lie down behind the counter. Jacob was already there. He moved up for me."),
         say(Kaitlyn, "*knock knock* I can hear that you are in. I should think they can hear it at sea."),
         say(Lenna, "Kaitlyn? But we're paid up. We are paid up, aren't we? ...It's open!"),

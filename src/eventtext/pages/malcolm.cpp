@@ -27,7 +27,7 @@ Cue turnToEachOther() {
 // The day Malcolm fell off the pier.
 void firstFriendship(PageBook& book) {
     book.branch(278, {
-        say(Malcolm, "Hey, {name}! Hang on, I wrote what to do on my hand. 'If customer, sell.' Okay, cool."),
+        say(Malcolm, "Hey, {name}! Hang on, I wrote what to do on my hand. \"If customer, sell.\" Okay, cool."),
         say(Malcolm, "So there's boards, there's wax for the boards, and there's stuff for getting the wax back off."),
         say(Malcolm, "That bucket's half price. It's got a hole, but it's near the top. Anything calling out to you?"),
         player(),
@@ -119,7 +119,7 @@ void firstDate(PageBook& book) {
         say(Daniel, "Hello, Malcolm. You're standing very straight today. What can I get you?"),
         say(Malcolm, "One shark, please."),
         say(Daniel, "..."),
-        say(Daniel, "I'm sorry, the hens have been loud all morning. It sounded as though you said 'shark'."),
+        say(Daniel, "I'm sorry, the hens have been loud all morning. It sounded as though you said \"shark\"."),
         say(Malcolm, "Just a medium. I'm not trying to show off."),
         say(Daniel, "A live one. With the teeth still in. To keep in your home."),
         say(Malcolm, "Yeah! You don't have to wrap it, I brought a wet towel."),
@@ -252,7 +252,7 @@ void firstMarried(PageBook& book) {
         player(),
         say(Malcolm, "Bait, yeah. Whose turn was it to shop? Because I did it last time, and I remember thinking, never again."),
         player(),
-        say(Malcolm, "Oh, is THAT what 'FOOD' means? I thought my hand was just hungry. Let's both go. You can steer me."),
+        say(Malcolm, "Oh, is THAT what \"FOOD\" means? I thought my hand was just hungry. Let's both go. You can steer me."),
     });
     book.branch(295, {
         say(Malcolm, "Seeds, seeds... okay, here's the finished food. Noodles. Do we like these crackers with the lighthouse on?"),
@@ -320,7 +320,7 @@ void secondMarried(PageBook& book) {
         say(Malcolm, "I don't really go. It's a long way, and there's the pine needles, and it's where Kaitlyn lives."),
         player(),
         say(Malcolm, "I gave her a trout once, for her birthday. She didn't yell. She looked at it, and then she looked at me."),
-        say(Malcolm, "Then she said 'Malcolm.' That's all. I was twelve, and I still hear it when I'm underwater."),
+        say(Malcolm, "Then she said \"Malcolm.\" That's all. I was twelve, and I still hear it when I'm underwater."),
         say(Malcolm, "I'll come, since it's you. But if she turns up I'm going to run, and I want you to know it's not personal."),
     });
     book.branch(301, {
@@ -339,7 +339,7 @@ void secondMarried(PageBook& book) {
         say(Malcolm, "We're not following you! We're going to the sea view! My legs want to run but I'm holding somebody's hand!"),
         say(Kaitlyn, "That view. People will stand about at the foot of my lawn, sighing. One finds sandwich papers."),
         say(Kaitlyn, "I have had three lawyers examine the matter. It appears that I cannot own a direction."),
-        say(Kaitlyn, "You may therefore look at the sea. You will do so quietly. There will be no shouting of 'hup'."),
+        say(Kaitlyn, "You may therefore look at the sea. You will do so quietly. There will be no shouting of \"hup\"."),
         say(Malcolm, "No hup. Totally. And I'm really sorry about the trout."),
         say(Kaitlyn, "It was my only present that year. It was also in my lap. Good evening."),
     });
@@ -349,7 +349,7 @@ void secondMarried(PageBook& book) {
     book.branch(304, {
         say(Malcolm, "Oh, wow. They weren't kidding. You can see where the deep part starts. That dark line, way out.").does(turnToEachOther()),
         say(Malcolm, "All this time it's been up here, and I wouldn't have come for anybody. Not for a free submarine."),
-        say(Malcolm, "Then you say 'walk', and off I go. I'm not coming back without you, either. She knows my footsteps now."),
+        say(Malcolm, "Then you say \"walk\", and off I go. I'm not coming back without you, either. She knows my footsteps now."),
         player(),
         say(Malcolm, "I know it's dumb. Big waves, fine. Drowning, did it. I tried to put a shark in my bath."),
         say(Malcolm, "She's the only thing I've ever been scared of. Because she keeps track, I think. She remembers it all."),
@@ -358,7 +358,7 @@ void secondMarried(PageBook& book) {
         say(Malcolm, "So is there anything? That scares you? You can say. I'll go first at it, I owe you one."),
         player(),
         say(Malcolm, "That I'd drift off one day? Stop loving you, and not even notice? Oh, {name}. Here, look at my hand."),
-        say(Malcolm, "'Keys.' 'Wax.' 'Wednesday.' That's everything I'm worried I'll lose. Check the other one too."),
+        say(Malcolm, "\"Keys.\" \"Wax.\" \"Wednesday.\" That's everything I'm worried I'll lose. Check the other one too."),
         say(Malcolm, "You're not on there. I went to put your birthday once, and I already knew it. I know all of you like that."),
         say(Malcolm, "So I'm not going to stop. Not when we're old, not ever. You can tell the fish I'm staying."),
         say(Malcolm, "Come here. We've got to do this quietly, she's got lawyers. *kiss* ...hup."),

@@ -167,7 +167,7 @@ void firstDateVerdicts(PageBook& book) {
         say(Rick, "You wouldn't. That's what mild means."),
         say(Kaitlyn, "I am sure it does. I ordered medium."),
         say(Rick, "{name}. There were three to choose from, and it was the one in the middle.").does(faceEachOther),
-        say(Kaitlyn, "I refer you to the foot of the menu. 'Satisfaction guaranteed, obviously, or you don't pay.'"),
+        say(Kaitlyn, "I refer you to the foot of the menu. \"Satisfaction guaranteed, obviously, or you don't pay.\""),
         say(Rick, "That's there as a BOAST. And you've eaten the lot. You've been round the plate with bread.").does(faceKaitlyn),
         say(Kaitlyn, "The search was thorough, as I said. The guarantee makes no mention of leftovers."),
         say(Rick, "Fine. No charge. There's a sink full of pans, {name}, and you're about to get to know them.").does(toTheEnd),
@@ -222,7 +222,7 @@ void secondDate(PageBook& book) {
         say(Rick, "..."),
         say(Rick, "Anyway. Those cooking tips I keep sticking on your fridge. Are you using them?"),
         player(),
-        say(Rick, "All of them? Even the one that's just 'SALT', underlined?"),
+        say(Rick, "All of them? Even the one that's just \"SALT\", underlined?"),
         say(Rick, "Keep that up for forty years and you'll be nowhere near as good as me. That was a joke. It's also true."),
         player(),
         say(Rick, "I had a head start. Five years washing pots in a cellar, learning the sauces from what was stuck on."),
@@ -240,7 +240,7 @@ void secondDate(PageBook& book) {
         say(Rick, "Well. I did ask."),
         say(Rick, "What are you doing with me, then? Who finds a hair in the soup and books the same table every week?"),
         player(),
-        say(Rick, "A 'bad boy'. You like a bad boy. I'm in bed by eleven. I iron tea towels."),
+        say(Rick, "A \"bad boy\". You like a bad boy. I'm in bed by eleven. I iron tea towels."),
         say(Rick, "You think I put it on, like a leather jacket? I came out here because I thought I was getting better."),
         player(),
         say(Rick, "No, I won't lighten up. I'm angry. I've never asked anybody that, and you didn't even have to think."),
@@ -302,12 +302,12 @@ void firstMarried(PageBook& book) {
     book.branch(427, {say(Rick, "Hahh. Oh, that's good. That's the best thing this kitchen's ever produced.")});
     book.branch(428, {
         say(Rick, "Blue jar's sugar. White jar's salt. You've put a cup and a half of the white jar in a custard."),
-        say(Rick, "All this time I've been saying 'more salt'... Ha! Hahaha! You finally LISTENED, you menace!")
+        say(Rick, "All this time I've been saying \"more salt\"... Ha! Hahaha! You finally LISTENED, you menace!")
             .ask(Rick, {answer("Oh shut up!", -1000), answer("I guess so haha.", +3000).thenPage(3)}),
     });
     book.branch(429, {
         say(Rick, "Oh, come on. I was joking. That was my laugh. I don't get it out for just anybody."),
-        say(Rick, "Who's always telling me to lighten up? 'It's only dinner, Rick.' Well, it's only dinner."),
+        say(Rick, "Who's always telling me to lighten up? \"It's only dinner, Rick.\" Well, it's only dinner."),
         player().thenEnd(),
 
         onPage(3),
@@ -376,7 +376,7 @@ void couplesDayDate(PageBook& book) {
         player(),
         say(Rick, "A film's fine. No romance. If anybody runs through a station in the rain, I'm going to clean the oven."),
         player(),
-        say(Rick, "'Night of the Forty-Foot Crab.' Oh, well chosen. Move up. Think of the butter you'd need."),
+        say(Rick, "\"Night of the Forty-Foot Crab.\" Oh, well chosen. Move up. Think of the butter you'd need."),
     });
 }
 
