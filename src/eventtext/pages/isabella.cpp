@@ -99,7 +99,7 @@ void confessionScene(PageBook& book) {
         say(Isabella, "Oh, {name}! Our first date can wait, I couldn't hold a cup. Goodbye! I have to go and tell the ferns!").thenEnd(),
 
         onPage(1),
-        say(Isabella, "Oh. I thought we'd look so sweet together, like beans and corn. Well. Not everything takes."),
+        say(Isabella, "What a pity. I thought we'd look so sweet together, like beans and corn. Well. Not everything takes."),
     });
 }
 
@@ -145,7 +145,7 @@ void firstDate(PageBook& book) {
 // The picnic, and the cat who ate it.
 void secondDate(PageBook& book) {
     book.branch(172, {
-        say(Isabella, "Still working? Put that down, you're wilting. I've laid out a picnic for us in the forest."),
+        say(Isabella, "Still working? You're wilting, I can see it from here. I've laid out a picnic for us in the forest."),
         player(),
         say(Isabella, "Mushroom pie, carrot cake, and a smoked trout in case you don't like beige or orange. Come on!"),
     });

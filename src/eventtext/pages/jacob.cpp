@@ -316,7 +316,7 @@ void firstMarried(PageBook& book) {
         say(Charlie, "Well? Are you jealous? You can tell me, I've measured your inside leg."),
         say(Jacob, "No. I did jealous for ten years, I know what it feels like. {name} earned every coin. I'm proud."),
         say(Jacob, "It's presents. One day I'll get something amazing, and I'll be stood there holding a nice stone I found."),
-        say(Charlie, "How affecting. You might ask {name} about it, who has been behind you since \"inside leg\"."),
+        say(Charlie, "Oh, my heart! Why not ask {name}, who's been standing behind you since \"inside leg\"?"),
         say(Jacob, "Gah! You've got a mirror right there, Charlie. You could have done something with your eyebrows."),
         say(Jacob, "Hi. So. You heard. What sort of present are you expecting, from me? Over the years?")
             .does(face(Jacob, South))

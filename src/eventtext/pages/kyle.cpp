@@ -250,7 +250,7 @@ void proposalPages(PageBook& book) {
         engaged(Kyle, say(Kyle, "Oh, come here anyway. Then I'll fetch Jennifer, and everybody, and a towel. Six minutes!")),
 
         onPage(2),
-        refused(say(Kyle, "Oh. False start. I wish I'd kept it in my pocket. I think I'm going to run for a while.")),
+        refused(say(Kyle, "False start. I wish I'd kept it in my pocket. I think I'm going to run for a while.")),
     });
     book.branch(335, {
         say(Jennifer, "Both feet on the ground, Kyle, dear. Do you take {name} as your {husband|wife}, uphill and down?"),

@@ -77,7 +77,7 @@ void secondFriendship(PageBook& book) {
 // She has noticed a pattern in her bookkeeping.
 void confessionScene(PageBook& book) {
     book.branch(30, {
-        say(Lenna, "{name}! Put that down, this is serious. I've found a mistake in the books, and it's you."),
+        say(Lenna, "{name}! I've come about a mistake in the books. I've been over it all night, and it's you."),
         player(),
         say(Lenna, "The till's been out nine times. It's never out. So I checked the dates, and it's every day I saw you."),
         say(Lenna, "You go off up the road and I stand there smiling at the onions, giving people any old change."),
@@ -90,7 +90,7 @@ void confessionScene(PageBook& book) {
         say(Lenna, "Come by the shop on one of Jacob's days, {name}. We'll have a proper date. With chairs!").thenEnd(),
 
         onPage(2),
-        say(Lenna, "Oh. No, that's all right. It's good to have the figure, even when it's not the one you wanted."),
+        say(Lenna, "Right. No, that's all right. It's good to have the figure, even when it's not the one you wanted."),
         say(Lenna, "Sorry to hold you up. We're open as usual, of course. Ten till four."),
     });
 }

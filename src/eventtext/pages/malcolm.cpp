@@ -109,7 +109,7 @@ void confessionPages(PageBook& book) {
         say(Malcolm, "You've got farm stuff, so go do that. I'm going to lie on the sand and grin until the tide moves me.").thenEnd(),
 
         onPage(2),
-        say(Malcolm, "Oh. Okay. No, that's... you can't catch them all. I might go sit in the sea for a bit."),
+        say(Malcolm, "Aw, man. Okay. No, that's... you can't catch them all. I might go sit in the sea for a bit."),
     });
 }
 

@@ -252,7 +252,7 @@ void secondDate(PageBook& book) {
 // He proposes in the one place where he knows what he is doing.
 void proposalPages(PageBook& book) {
     book.branch(421, {
-        say(Rick, "Put that down and come to the restaurant. It's empty. I've seen to that."),
+        say(Rick, "Wash your hands and come to the restaurant. It's empty. I've seen to that."),
         say(Rick, "There's something I want to talk about, and I'm not doing it in front of a field."),
         player(),
         say(Rick, "Yes, I can see your house. I know it's nearer. It can't be your house, and I can't tell you why."),

@@ -129,7 +129,7 @@ void firstDate(PageBook& book) {
         say(Jennifer, "And does {name} know it was a poem? Or just think the can got better?"),
         say(Vanessa, "Well, I'm not going to SAY it, am I? \"I think about your hands a lot\"? I'd sooner eat the-"),
         say(Vanessa, "...Oh. H-hello. Who let you in?").does(face(Vanessa, North)),
-        say(Jennifer, "Oh, {he|she} came in before the bus. I thought it would be good for you both."),
+        say(Jennifer, "Oh, I did! I think {he|she} heard nearly all of it. It'll be so good for you both."),
         say(Vanessa, "It's a work thing. Hands. I think about everybody's. For handles."),
         say(Jennifer, "You've gone such a lovely colour. Wait, wait, where's my pencil?"),
         say(Vanessa, "Write that down and I'll tie your poker in a knot.").does(face(Vanessa, East)),
