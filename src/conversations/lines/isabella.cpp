@@ -77,7 +77,7 @@ void seasons(Talks& t) {
 }
 
 void gifts(Talks& t) {
-    t.say(topic::birthday, "Oh, thank you! I've been feeling all day for the new ring, like a tree. That makes {year+19}.");
+    t.say(topic::birthday, "Oh, how kind! Thank you. I've been feeling all day for the new ring, like a tree. That makes {year+19}.");
     t.from(topic::present, {
         "Oh, look at it. Somebody got up early for this one, day after day. I'll admire it first, and then I'll eat it.",
         "You saw this and thought of me, and then carried it about? Thank you. I like that part best.",

@@ -39,7 +39,7 @@ void everyday(Talks& t) {
         "Grandpa put the kettle in the postbox again. He's never once forgotten me, dear. But I do listen for it.",
         "If we have children, dearest, how do you feel about Elowen Stormrider? Or Pat, if it's shy.",
     });
-    t.say(topic::birthday, "Thank you for not singing. I'm {year+18} today. I'd hoped to be taller and more mysterious.");
+    t.say(topic::birthday, "Oh! Thank you so much for not singing. I'm {year+18} today. I'd hoped to be taller and more mysterious.");
 }
 
 void seasons(Talks& t) {
