@@ -103,10 +103,11 @@ void loadDamaged(std::uint32_t seed) {
         if (driver.memory.contents != damaged) throw std::runtime_error("loading changed the file");
         if (driver.game.wantsText()) return;  // empty: it asks for a new player's name
         if (!driver.game.play()) throw std::runtime_error("neither empty nor loaded");
-        const std::string name = driver.state().name;
         liveThroughADay(driver, monkey, random);
-        if (driver.game.play() && driver.memory.contents != damaged &&
-            readSlot(driver.memory, slot).name != name)
+        const GameState& state = driver.state();
+        if (!driver.game.play() || state.day == paymentDay) return;  // nothing was saved
+        if (const GameState saved = readSlot(driver.memory, state.filechosen);
+            saved.name != state.name || saved.date() != state.date())
             throw std::runtime_error("the night's save does not read back");
     });
 }

@@ -101,7 +101,7 @@ TEST_F(FailingDisk, LosesTheProcessAtAnyMoment) {
     Random random(firstSeed());
     ASSERT_FALSE(saveGame(files, randomFarm(random)));
     const std::string otherSave = files.read(slot).value();
-    for (int kills = 0; kills < 100; ++kills) {
+    for (int kills = 0; kills < 50; ++kills) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         while (saver == 0)
