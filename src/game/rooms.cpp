@@ -36,7 +36,9 @@ Layouts::Layouts(const std::filesystem::path& dataFolder) {
             const auto target = roomNamed(thing.text("rm"));
             if (!target)
                 throw std::runtime_error(std::string("an exit of ") + roomNames[room] + " leads nowhere");
-            if (!entrances_[*target]) entrances_[*target] = Point{thing.number("px"), thing.number("py")};
+            // Nobody comes from rm_farm2, and its exit lands among the crops.
+            if (!entrances_[*target] && room != rm_farm2)
+                entrances_[*target] = Point{thing.number("px"), thing.number("py")};
         }
     }
 }
