@@ -151,7 +151,7 @@ void Monkey::roam() {
     if (oneIn(6)) return hold(random_.pick(arrows), random_.upTo(40));
     if (oneIn(2)) walkUpTo(somethingToTry(driver_.world(), random_));
     if (!free()) return;
-    oneIn(2) ? hold(Key::Space, 1) : useWhatIsInHand();
+    tryWhatIsAhead();
 }
 
 // Ends facing it, or in it if it is a way out. It gives up when held, and in the end when somebody is in the
@@ -174,6 +174,10 @@ void Monkey::walkUpTo(Point cell) {
         wait(1);
     }
     if (held) up(*held);
+}
+
+void Monkey::tryWhatIsAhead() {
+    oneIn(2) ? hold(Key::Space, 1) : useWhatIsInHand();
 }
 
 void Monkey::useWhatIsInHand() {

@@ -16,6 +16,7 @@ public:
 
     // For at least that many steps. Quitting leads back to the title.
     void play(int steps);
+    void tryWhatIsAhead();
     // Lets go of everything and does only what leads on, until free or at the title.
     void calmDown();
     void wait(int steps);

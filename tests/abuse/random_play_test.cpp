@@ -31,8 +31,11 @@ struct Reach {
 };
 
 // Now and then, so that 10:00, 16:00 and 23:59 strike in the middle of everything that a player can be doing.
-void hurryTheClock(GameState& state, Random& random) {
-    if (state.sceneRunning() || random.upTo(1500) != 0) return;
+void hurryTheClock(Driver& driver, Random& random) {
+    GameState& state = driver.state();
+    if (!driver.game.play() || driver.world().control.clockHeld || state.sceneRunning() ||
+        random.upTo(1500) != 0)
+        return;
     for (const int moment : {clockTime(festivalOpens), clockTime(festivalJudged), lastMoment}) {
         if (state.time >= moment) continue;
         state.time = std::max(state.time, moment - 1 - random.upTo(20));
@@ -54,10 +57,12 @@ int playSeed(std::uint32_t seed, Reach& reach) {
     Monkey monkey(driver, random);
     monkey.afterEachStep = [&] {
         reach.note(driver);
-        hurryTheClock(driver.state(), random);
+        hurryTheClock(driver, random);
     };
     monkey.referee.report(seed, [&] {
         startSomewhere(driver, random);
+        monkey.wait(fadeSteps);
+        monkey.tryWhatIsAhead();
         monkey.play(random.upTo(49) == 0 ? 40000 : 2000);
         monkey.calmDown();
         checkScenesWentWell(driver.game.context());
@@ -75,6 +80,17 @@ Reach playFrom(std::uint32_t seed, int steps) {
 
 TEST(RandomPlay, BreaksNothing) {
     playFrom(firstSeed(), 500'000);
+}
+
+// It is where a date or a contest leaves the player if another scene plays in its place.
+TEST(FarmEntrance, IsClearOfCrops) {
+    Driver driver;
+    driver.skipIntroduction();
+    driver.state().crop_plant.fill("Corn");
+    driver.state().crop_growth.fill(99);
+    const Point entrance = bakedLayouts().entrance(rm_farm);
+    driver.enter(rm_farm, entrance);
+    EXPECT_FALSE(driver.world().walls.blocked(cellOf(entrance)));
 }
 
 class MoreRandomPlay : public testing::TestWithParam<std::uint32_t> {};

@@ -12,6 +12,7 @@
 #include "game/night.h"
 #include "game/ores.h"
 #include "game/saves.h"
+#include "roomentry/timetable.h"
 #include "scenes/director.h"
 
 namespace furrow {
@@ -130,11 +131,77 @@ void standBeside(World& world, Point thing) {
     }
 }
 
-void goShopping(Driver& driver, Random& random) {
-    driver.state().time = clockTime(10) + random.upTo(6 * stepsPerHour);
-    enterByADoor(driver, random,
-                 oneOf(random, {rm_itemshop, rm_shipping, rm_restaurant, rm_blacksmith, rm_animalshop}));
-    if (!driver.state().sceneRunning()) standBeside(driver.world(), cellOf(driver.world().counters.at(0)));
+// The places in a room at which an errand can be done.
+using Places = std::function<std::vector<Point>(const World&)>;
+
+std::vector<Point> rocks(const World& world) {
+    std::vector<Point> places;
+    for (const Store& rock : world.stores.rocks) places.push_back(rock.at);
+    return places;
+}
+
+std::vector<Point> edgeOfTheField(const World& world) {
+    const auto& things = bakedLayouts()[world.room].things;
+    const Point corner = std::ranges::find(things, "field", &Placement::kind)->at;
+    std::vector<Point> places;
+    for (int row = 0; row < fieldSide; ++row) places.push_back(corner + Point{0, row * tileSize});
+    return places;
+}
+
+Places anyone(std::string called) {
+    return [=](const World& world) {
+        std::vector<Point> places;
+        for (const Walker& walker : world.walkers)
+            if (walker.name.starts_with(called)) places.push_back(walker.position);
+        return places;
+    };
+}
+
+// Something that needs the right day, place and thing in hand all at once, which chance alone seldom brings.
+struct Errand {
+    std::optional<RoomId> room;  // none: wherever the sweetheart is
+    Places places;
+    const char* inHand;
+    std::optional<Date> day;
+    int fromHour = 10, hours = 6;
+};
+
+std::vector<Errand> errands(Villager sweetheart) {
+    const Places counter = &World::counters, water = &World::fishingWater,
+                 them = anyone(villagerNames[sweetheart]);
+    // clang-format off
+    return {
+        {rm_itemshop, counter, "Hoe"}, {rm_shipping, counter, "Melon"}, {rm_restaurant, counter, "Cake"},
+        {rm_blacksmith, counter, "Silver"}, {rm_animalshop, counter, "Wheat"},
+        {rm_farm, water, "Fishing Rod", fishingFestival, 9, 2}, {rm_farm, water, "Fishing Rod 3", {}, 23, 1},
+        {rm_farm, edgeOfTheField, "Water Can 3"}, {rm_farm, edgeOfTheField, "Wheat(s)"},
+        {rm_mines, rocks, "Pickaxe"},
+        {rm_barn, anyone("Cow"), "Milker", cowFestival}, {rm_barn, anyone("Sheep"), "Shearer", sheepFestival},
+        {rm_coop, anyone("Chicken"), "Wheat", chickenFestival},
+        {rm_farm, anyone("Malcolm"), "Trout", fishingFestival},
+        {rm_festival, anyone("Isabella"), "Melon", Date{Spring, cropFestivalDay}},
+        {rm_festival, them, "Gold Ring", newYearsEve, 20, 4}, {{}, them, "Honey", couplesDay, 16, 6},
+        {{}, them, "Silver Ring", {}, 6, 18}, {{}, them, "Gold Ring", {}, 6, 18},
+    };
+    // clang-format on
+}
+
+void runErrand(Driver& driver, Random& random) {
+    GameState& state = driver.state();
+    const Villager sweetheart = random.pick(candidates);
+    const Errand errand = random.pick(errands(sweetheart));
+    const Heart next = oneOf(random, {Heart::confession, Heart::secondDate, Heart::proposal, Heart::proposal,
+                                      Heart::secondMarried});
+    court(state, random, sweetheart, static_cast<int>(next));
+    if (!addItem(state, errand.inHand)) removeItem(state, std::string(state.inv_id.back()), fullStack);
+    addItem(state, state.equip = errand.inHand);
+    if (errand.day) std::tie(state.season, state.day) = std::pair{errand.day->season, errand.day->day};
+    state.time = clockTime(errand.fromHour) + random.upTo(errand.hours * stepsPerHour - 2);
+
+    const auto theirs = whereabouts(state, sweetheart);
+    enterByADoor(driver, random, errand.room || !theirs ? errand.room : theirs->room);
+    const std::vector<Point> places = errand.places(driver.world());
+    if (!state.sceneRunning() && !places.empty()) standBeside(driver.world(), cellOf(random.pick(places)));
 }
 
 }  // namespace
@@ -185,7 +252,7 @@ void startSomewhere(Driver& driver, Random& random) {
         wakeAtHome(driver.game.context());
         return driver.game.enter(*driver.game.context().nextRoom);
     }
-    if (random.upTo(5) == 0) return goShopping(driver, random);
+    if (random.upTo(1) == 0) return runErrand(driver, random);
     enterByADoor(driver, random);
     if (!state.sceneRunning()) standBeside(driver.world(), somethingToTry(driver.world(), random));
 }
