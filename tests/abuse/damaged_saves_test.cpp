@@ -113,7 +113,7 @@ void loadDamaged(std::uint32_t seed) {
 }
 
 TEST(DamagedSaves, LoadOrReadAsEmpty) {
-    for (std::uint32_t save = 0; save < 200; ++save) loadDamaged(firstSeed() + save);
+    for (std::uint32_t save = 0; save < 200 && !HasFailure(); ++save) loadDamaged(firstSeed() + save);
 }
 
 // The story flags come last in the file, so this is what a save that is cut short most often loses.
@@ -165,7 +165,7 @@ TEST(DamagedSaves, AStageFromTheMiddleOfASceneIsPlayedOut) {
 class MoreDamagedSaves : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(MoreDamagedSaves, LoadOrReadAsEmpty) {
-    for (std::uint32_t save = 0; save < savesPerShard; ++save)
+    for (std::uint32_t save = 0; save < savesPerShard && !HasFailure(); ++save)
         loadDamaged(firstSeed() + (GetParam() + 1) * savesPerShard + save);
 }
 

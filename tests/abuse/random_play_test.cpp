@@ -72,7 +72,7 @@ int playSeed(std::uint32_t seed, Reach& reach) {
 
 Reach playFrom(std::uint32_t seed, int steps) {
     Reach reach;
-    while (steps > 0) steps -= std::max(1, playSeed(seed++, reach));
+    while (steps > 0 && !testing::Test::HasFailure()) steps -= std::max(1, playSeed(seed++, reach));
     std::cout << "Reached " << reach.rooms.size() << " rooms, " << reach.scenes.size() << " scenes, "
               << reach.shops.size() << " shops and " << reach.pages.size() << " pages\n";
     return reach;
