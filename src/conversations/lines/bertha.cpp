@@ -20,7 +20,7 @@ void everyday(Talks& t) {
 
 void seasons(Talks& t) {
     t.from(neighbour::spring, {
-        "That's another winter returned, and long overdue. At my age one doesn't take the renewal for granted.",
+        "That's another Winter returned, and long overdue. At my age one doesn't take the renewal for granted.",
         "A day for reading under a tree. Poetry for a birch, history for an oak. Nothing under a pigeon.",
         "Electronic books, indeed. What does one press a flower in? What does one throw, when the ending is bad?",
         "I was born on Spring 27th. You may have the day for nothing. The year is in the closed stacks.",

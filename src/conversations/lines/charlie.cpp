@@ -27,7 +27,7 @@ void seasons(Talks& t) {
         "My birthday is Spring 6th. The year has five days to get ready, and it never quite does.",
     });
     t.from(neighbour::summer, {
-        "Swimwear is flying off the rails. A tenth of the cloth at twice the price. I do adore summer.",
+        "Swimwear is flying off the rails. A tenth of the cloth at twice the price. I do adore Summer.",
         "In the city they'd keep me on lapels. Here it's a ball gown at ten and Jones's long johns at two!",
         "I once thought looks were everything. Then I saw a customer try to sit down. I allow for knees now.",
         "I see Jennifer nearly every day. It's getting serious. I've given her a shelf. I moved HATS for her.",
@@ -42,7 +42,7 @@ void seasons(Talks& t) {
     });
     t.from(neighbour::winter, {
         "What do you mean, everyone here wears the same clothes every day? I own this outfit TWELVE times!",
-        {"My winter jackets are in. These are for men, those for women. Or was it the other... They're for either.",
+        {"My Winter jackets are in. These are for men, those for women. Or was it the other... They're for either.",
          "Wear whichever has your shoulders, I couldn't care less. Fashion is fashion. Just do up the belt."},
         "A bride in the city wants a gown that's \"simple, but with everything\". I'm on my ninth bodice.",
         "Rachel ships all my city orders. She's never once met my eye, and never once creased a sleeve. A treasure.",

@@ -50,7 +50,7 @@ void seasons(Talks& t) {
         "Spring at last! The ferns came up on Tuesday. I think they had been planning it.",
         "For the Crop Festival, grow something slow and difficult. A turnip is a dear, but a melon has been through things.",
         "I have a geranium in a pot called Mrs. Abbott. The geranium is, I mean. The pot hasn't a name. That would be silly.",
-        "Father said I had a green thumb, when I was four. I hid it in a mitten all summer in case it spread.",
+        "Father said I had a green thumb, when I was four. I hid it in a mitten all Summer in case it spread.",
         "I once shook hands with a very glossy stranger. Three leaves. I ask to be introduced now. It was poison ivy.",
     });
     t.from(topic::summer, {

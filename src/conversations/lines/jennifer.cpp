@@ -20,31 +20,31 @@ void everyday(Talks& t) {
 
 void seasons(Talks& t) {
     t.from(neighbour::spring, {
-        "Flowers given, flowers received... In spring the very ground is trying to set people up.",
+        "Flowers given, flowers received... In Spring the very ground is trying to set people up.",
         "Can you feel it in the air? Someone's going to fall in love this season. Bertha says it's pollen.",
         "Would red hair suit me? I asked Charlie, and he had to go and sit in the stockroom.",
         "My birthday's on Summer 2nd, and Charlie's planning something. He keeps measuring me while I'm talking.",
         "People think my whole life revolves around Charlie. It doesn't! I just like him a lot. Ask Charlie.",
     });
     t.from(neighbour::summer, {
-        "After my birthday, the best day of summer is Couple's Day, on the 6th. I barely recover in between.",
+        "After my birthday, the best day of Summer is Couple's Day, on the 6th. I barely recover in between.",
         "What a day for a swim! I like to float on my back and pretend I've been tragically shipwrecked.",
         "I tried a new perfume called Irresistible. It is! Forty bees followed me all the way home.",
         "Everything I'm wearing, Charlie made. It's like being held all day, with the occasional pin.",
         "I got dreadful marks at school. I'd open my homework, and a cloud would go by, and it would be bedtime.",
     });
     t.from(neighbour::fall, {
-        "My first kiss was on a walk in the Forest, in fall. I went back for a leaf to keep. I filled two sacks.",
+        "My first kiss was on a walk in the Forest, in Fall. I went back for a leaf to keep. I filled two sacks.",
         "Do go to the festivals! They bring people together, and if you win, everyone likes you a little more.",
         "One sweetheart, one wedding, and no more. Try a second ring in a village this size and it WILL be noticed.",
         "Which matters more, money or love? Oh, it's love, isn't it? Say it's love! ...You're saying it inside.",
         "They say young love never lasts. I intend to be ninety, and holding his hand, and unbearable about it.",
     });
     t.from(neighbour::winter, {
-        "A fire, one blanket, and Charlie telling me what's wrong with the blanket. I wish winter were longer.",
+        "A fire, one blanket, and Charlie telling me what's wrong with the blanket. I wish Winter were longer.",
         "We're not ready to marry. I'd say yes before he'd finished, of course. I wonder what he'd say if I asked?",
         "I dropped my phone, and the snow caught it! Not a scratch. Nine hundred pictures of Charlie, saved.",
-        {"Charlie's so sweet when he's ill. All pale and weak, and he can't get away. I do hope it's a cold winter.",
+        {"Charlie's so sweet when he's ill. All pale and weak, and he can't get away. I do hope it's a cold Winter.",
          "...",
          "Was that an odd thing to say? You've taken a step back."},
         "I wonder what my children will be like. His cheekbones, I hope, and my temper. Do you ever wonder?",

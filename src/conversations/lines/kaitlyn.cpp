@@ -71,7 +71,7 @@ void seasons(Talks& t) {
         "Everyone overspends at New Year. I own shares in ribbon, candles and indigestion tablets.",
         "P-play in the snow? Me? Certainly not. That snowman was already there. I merely corrected it.",
         "Kurtis has taken to warming my pen. I never asked him to. I am afraid to find out what else is warm.",
-        "Suppose that nothing grew in winter. What would you do all season? Follow me about, I expect.",
+        "Suppose that nothing grew in Winter. What would you do all season? Follow me about, I expect.",
     });
 }
 

@@ -48,7 +48,7 @@ void seasons(Talks& t) {
     });
     t.from(household::winter, {
         "I have shovelled the walkway. It is snowing on the walkway. I have no further remarks.",
-        "This is a mild winter, as they go. One year I served the soup in slices.",
+        "This is a mild Winter, as they go. One year I served the soup in slices.",
         "We have almost no crime here. There was one grave matter, years ago. It is not mine to tell.",
         "My birthday is Winter 13th. Miss Kaitlyn gives me a bonus and the day off. I spend it not shovelling.",
         "The upper floor was remodelled after her parents died. She moved every wall, and kept one picture.",
@@ -89,7 +89,7 @@ void festivals(Talks& t) {
         .placed = Branch("When we met, she could not so much as stand in a queue. We have come a long way together."),
         .playerWon = {"Congratulations. You will outlive her, of course, but you will always have the memory of today.",
                       "I beg your pardon. That was intended to be festive."},
-        .otherwise = "The fault is mine. I spent the summer on advanced napkins, and she felt it.",
+        .otherwise = "The fault is mine. I spent the Summer on advanced napkins, and she felt it.",
     });
     t.contest(topic::sheepFestival, {
         .preview = {"A fine day for the Sheep Festival. It is as well; they take so long to dry.",

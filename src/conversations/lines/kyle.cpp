@@ -63,7 +63,7 @@ void seasons(Talks& t) {
         "Cool air at last! I've added five laps, and I go out of my way for the crunchy leaves.",
         "Sitting for hours is terrible for you. No danger of that here. Everyone's on their feet all day!",
         "Try my shake? It's leek, lettuce and cucumber. The trick is to finish before your tongue finds out.",
-        "I do have dessert sometimes! I had one in the spring! It was a crumble. I can describe it if you like.",
+        "I do have dessert sometimes! I had one in the Spring! It was a crumble. I can describe it if you like.",
         "My birthday's Fall 30. One day short of the end of the season! So close to the line, it hurts.",
     });
     t.from(topic::winter, {

@@ -47,10 +47,10 @@ void everyday(Talks& t) {
 
 void seasons(Talks& t) {
     t.from(topic::spring, {
-        "Spring at last! I've put the mop away. All winter that shop is one long puddle with a till in it.",
+        "Spring at last! I've put the mop away. All Winter that shop is one long puddle with a till in it.",
         "Wheat grows in any season, and animals eat it. Just sow afresh when the season turns. It won't carry over.",
         "Shops open from 10:00 AM to 4:00 PM, and most only a few days a week. Learn which, and save your boots.",
-        "I had a yellow spring dress with eleven pockets when I was six. Nothing's been as good since.",
+        "I had a yellow Spring dress with eleven pockets when I was six. Nothing's been as good since.",
         "My birthday's Spring 12. I used to count the days. Now I mostly notice that it's peak seed season.",
     });
     t.from(topic::summer, {
@@ -70,7 +70,7 @@ void seasons(Talks& t) {
     t.from(topic::winter, {
         "I built a snowman in my lunch break! Then I caught myself pricing the carrot.",
         "It's only a liddle cold. I've god it down for Tuesday to Thursday, and then it has to go.",
-        "So little grows now that the winter Crop Festival is all of us admiring the same few vegetables.",
+        "So little grows now that the Winter Crop Festival is all of us admiring the same few vegetables.",
         "We never get much snow to shovel. Ten minutes' work. Jacob has been building up to it since last year.",
         "Pitch dark by 6:00 PM! I keep putting my pyjamas on and then finding out I haven't had supper.",
     });

@@ -67,7 +67,7 @@ void seasons(Talks& t) {
     });
     t.from(topic::winter, {
         "Too cold to get in the sea, and nobody wants a surfboard. I sold one as a sledge. He brought it back.",
-        "I thought about shutting the shop for winter, but, like, what if somebody came? They'd be so cold.",
+        "I thought about shutting the shop for Winter, but, like, what if somebody came? They'd be so cold.",
         "My brother's an astronaut. We're super alike, when you think about it. He just picked the other deep end.",
         "I don't like nets. With a rod it's one of you and one of him, and he can always say no.",
         "Turns out you're not meant to eat fish three times a day. Something builds up. I thought it was happiness.",

@@ -27,7 +27,7 @@ void everyday(Talks& t) {
 void seasons(Talks& t) {
     t.from(household::spring, {
         "I found a primrose behind the clock, with a note! \"You missed a bit. Yours always, K.\" Isn't he lovely?",
-        "Ah... ah... ATCHOO! Oh, spring's the worst. And I'm always holding something when it comes.",
+        "Ah... ah... ATCHOO! Oh, Spring's the worst. And I'm always holding something when it comes.",
         "It's not really very big, for a mansion. I've been in bigger. Oh, don't tell Miss Kaitlyn!",
         "Miss Kaitlyn's done some awful things, and I handed round the biscuits. It was hard, keeping quiet.",
         "If anyone asks, the butler did it.",
@@ -49,7 +49,7 @@ void seasons(Talks& t) {
     t.from(household::winter, {
         "I hope Miss Kaitlyn's got her thick vest on. If I tell her to, she won't, so I've been forbidding it.",
         "Did you know no two snowflakes are alike? Isn't that lovely? Just like our teacups, now!",
-        "Oh, I love winter! I fall over just as much, but it's all so lovely and soft!",
+        "Oh, I love Winter! I fall over just as much, but it's all so lovely and soft!",
         {"Kurtis and I would so like children one day. I only hope Miss Kaitlyn won't be jealous.",
          "She does like to be noticed. I talked to the hen too long once, and she rang the bell for nothing."},
         "Mind the ice! I very nearly went over on it just now. Nearly! I can't wait to tell Kurtis.",

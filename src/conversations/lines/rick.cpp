@@ -45,7 +45,7 @@ void everyday(Talks& t) {
 
 void seasons(Talks& t) {
     t.from(topic::spring, {
-        "Spring, summer, blizzard, I'm open. You feed people and the next day they want it AGAIN.",
+        "Spring, Summer, blizzard, I'm open. You feed people and the next day they want it AGAIN.",
         "Nine dishes on my menu. When I invent a better one, the weakest goes. It keeps the other eight sharp.",
         "I can bone a quail blindfold. Yesterday Jones came in and ordered a boiled egg.",
         "\"Extra hot sauce, Rick, I can take it.\" Then it's me who has to stand there holding the milk.",
@@ -55,11 +55,11 @@ void seasons(Talks& t) {
         "They'll eat a roast in this heat. They'll eat curry. But say \"soup\" and I'm some kind of murderer.",
         "My ice creams are burnt honey, black pepper and bay leaf. No, there isn't a \"pink\".",
         "\"Give us a smile, Rick.\" So I did, once. Margaret dropped a tray and asked me what she'd done.",
-        "Hot? This? I work between two ovens. I come outdoors in summer to cool off.",
+        "Hot? This? I work between two ovens. I come outdoors in Summer to cool off.",
         "Fall 8. My birthday. I'm only telling you so you've got time to not make a fuss. I like onions.",
     });
     t.from(topic::fall, {
-        "I need a new dish for fall. Pumpkin, sage... brown butter. Oh, that's good. Rick, you don't deserve you.",
+        "I need a new dish for Fall. Pumpkin, sage... brown butter. Oh, that's good. Rick, you don't deserve you.",
         "I never get ill. If I'm shut on a working day, I'm dying or I'm dead. Either way, stir the stock.",
         "I could fit the whole village in my place, with room over. I think about it when I can't sleep. Horrible.",
         "I wanted to open by the Item Shop, but every house was taken. So they walk. It's improved their appetite.",
@@ -68,7 +68,7 @@ void seasons(Talks& t) {
     t.from(topic::winter, {
         "I can lift a pan out of the oven bare-handed. But this wind? I've got three vests on. Don't look at me.",
         "Onion, pumpkin, or leek and potato. Three soups, and your nose is blue. I'd have all of them.",
-        "Malcolm asked me for a snow cone. In winter. I gave him a spoon and opened the door.",
+        "Malcolm asked me for a snow cone. In Winter. I gave him a spoon and opened the door.",
         "No, I'm not going home for the holidays. My parents and I don't speak. I manage. Next question.",
         "Take your mittens off to eat. I don't replace spills. Once it's left my hand, it's between you and the floor.",
     });

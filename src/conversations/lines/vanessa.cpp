@@ -51,7 +51,7 @@ void everyday(Talks& t) {
 
 void seasons(Talks& t) {
     t.from(topic::spring, {
-        "Smell that! After a day of coal smoke I could eat spring air with a spoon.",
+        "Smell that! After a day of coal smoke I could eat Spring air with a spoon.",
         {"Keep an eye on your beehives. Bees do the work, you sell the honey. Easiest way to make some money.",
          "Ugh, that rhymed. If Jen hears, it'll end up on a cushion."},
         "Just once I'd like an order for a sword and shield. No use to anybody now, I know. So, hinges.",

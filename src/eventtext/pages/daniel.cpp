@@ -131,7 +131,7 @@ void secondFriendship(PageBook& book) {
 // He has come to return the handkerchief.
 void confessionPages(PageBook& book) {
     book.branch(366, {
-        say(Daniel, "Don't be alarmed, nobody's escaped. I know I look as if they have."),
+        say(Daniel, "Could we talk? Don't be alarmed, nobody's escaped. I know I look as if they have."),
         player(),
         say(Daniel, "I always thought I'd like someone who was gentle when it was inconvenient. Then you held that cat."),
         say(Daniel, "I can tell what anybody's feeling, as a rule. With you I'm hoping so hard that I can't see a thing."),
@@ -191,7 +191,7 @@ void firstDate(PageBook& book) {
     });
     book.branch(371, {
         say(Daniel, "I mustn't chase {him|her}. It only makes them run. I'll go round when {he's|she's} had time to settle."),
-        say(Vanessa, "Don't leave it long. Jealousy's rust. Little speck, then one day your foot goes through."),
+        say(Vanessa, "Don't leave it long. Jealousy's like a hot rivet. Whatever shape it cools in, you're stuck with."),
         say(Vanessa, "And so it's been said: I feel nothing. Looking at you now. Might as well be the coal scuttle."),
         say(Daniel, "Thank you, that's sweet. Nor do I. I only hope {name} will believe it."),
         say(Vanessa, "Course {he|she} will. You couldn't even lie about a door. Give us that handle."),
@@ -229,7 +229,7 @@ void secondDate(PageBook& book) {
         say(Daniel, "...Except three times a year, with prize money. Yes. I wondered if that was where we were going."),
         say(Daniel, "If you don't like my judging, you might have said so in the square, like Kyle."),
         say(Daniel, "I get one minute with each of them. I can see if she's well, and if she's happy, that afternoon."),
-        say(Daniel, "I can't see who sat up with her all winter. Some dear old thing catches a chill, and I halve her."),
+        say(Daniel, "I can't see who sat up with her all Winter. Some dear old thing catches a chill, and I halve her."),
         say(Daniel, "It gives a rough idea, that's all. And it gets people brushing them, so I go on doing it."),
         say(Daniel, "I go round afterwards and tell the ones who lost that it was very close. The animals, I mean."),
         say(Daniel, "..."),
@@ -250,7 +250,7 @@ void secondDate(PageBook& book) {
         say(Daniel, "It was years before I wondered how she knew about the bill. All alone in that great house."),
         say(Daniel, "I still don't like her. I owe her every animal I've got, and I cross the road. Isn't that awful?"),
         say(Daniel, "So I do know what it costs, getting fond of someone. I thought you should know I'm doing it anyway."),
-        say(Daniel, "Goodness. Your sheep's stopped chewing. I think we've all earned a treat. Is there any cake?"),
+        say(Daniel, "There. I'm glad you know. Shall we go in and have something nice? I'd like to sit with you a while."),
         player(),
         say(Daniel, "Oh, good. No, keep hold of my hand. We can manage the door between us."),
     });
@@ -278,12 +278,12 @@ void proposalPages(PageBook& book) {
         refused(say(Daniel, "No, don't answer that. I'd like to have it to think about on the way home.")),
     });
     book.branch(380, {
-        say(Jennifer, "Daniel, dear, will you have {name} for your {husband|wife}, and love {him|her} as much as you do the cow?"),
+        say(Jennifer, "Softly, everyone, as if a lamb were asleep. Daniel, will you have {name} for your {husband|wife}?"),
         say(Daniel, "I will. Oh dear, here I go. It's all right, everyone, I've brought a handkerchief."),
-        say(Jennifer, "And will you, {name}, have Daniel for your husband, and whatever follows him home?"),
+        say(Jennifer, "He never can read you, {name}, so do make it plain. Will you have him, and whatever follows him home?"),
         player(),
-        say(Jennifer, "Then I pronounce you married! Oh, now he's set Vanessa off."),
-        say(Daniel, "Wherever you've got to, I'll know you're on your way. And I'll be by the door, every day we get."),
+        say(Jennifer, "Did you catch that one, Daniel? I thought so. You're married! Oh, now he's set Vanessa off."),
+        say(Daniel, "I saw it. You love me. Wherever you've got to, I'll be waiting by the door, every day we get."),
     });
 }
 

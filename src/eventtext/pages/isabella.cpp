@@ -91,7 +91,7 @@ void confessionScene(PageBook& book) {
         say(Isabella, "Hello, {name}. How are you? Are you well? You look well. Good colour. Nice and firm."),
         player(),
         say(Isabella, "Sorry, that's marrows. I'm nervous. The seed from your cup has six leaves, and I've told them all first."),
-        say(Isabella, "I keep listening for you on the path, {name}. I missed a whole nightingale. I'd like to be your girlfriend."),
+        say(Isabella, "The best sound in the forest is you coming up the path, {name}. I'd like to be your girlfriend."),
         narrate("Isabella unfolds a dock leaf. There is a silver ring inside."),
         confession(Isabella, "Will you go out with me?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 1),
     });
@@ -224,11 +224,11 @@ void proposalAndWedding(PageBook& book) {
         refused(say(Isabella, "Oh. I thought you felt... I've picked it too early, haven't I? I of all people. I'm so sorry.")),
     });
     book.branch(186, {
-        say(Jennifer, "Isabella, do you take {name} to be your {husband|wife}, in sun and in frost, for all your seasons?"),
-        say(Isabella, "I do. Perennially."),
-        say(Jennifer, "And {name}, do you take Isabella to be your wife, along with everything on her windowsills?"),
+        say(Jennifer, "First, we're all to listen to the trees. ...There. Isabella, will you have {name} as your {husband|wife}?"),
+        say(Isabella, "I will. Perennially."),
+        say(Jennifer, "She's brought a pinch of forest earth to dig into your field, {name}. Will you take it, and a wife?"),
         player(),
-        say(Jennifer, "Then I pronounce you married! Oh, this is so much better than a duke."),
+        say(Jennifer, "Then the forest and the farm are married, and so are you! Oh, it's so much better than a duke."),
         say(Isabella, "Do you see this flower? It's the seed from your teacup. I'd quite given up on it, the day you knocked."),
         say(Isabella, "I never knew what it would be, I just kept watering. I think we were grown the same way. It's a violet."),
     });
@@ -248,7 +248,7 @@ void firstMarried(PageBook& book) {
         say(Isabella, "You did them in circles. I can't taste a thing, and it's the best soup I ever had."),
         say(Isabella, "..."),
         say(Isabella, "It's so odd, being on this end of the watering can. I keep thinking I should get up and help."),
-        say(Isabella, "I had a fever my first winter in the forest. Four days. The fire went out on the second."),
+        say(Isabella, "I had a fever my first Winter in the forest. Four days. The fire went out on the second."),
         say(Isabella, "I could see the woodpile from the bed. I remember thinking, well, somebody ought to do something."),
         say(Isabella, "And then I remembered who lived there, and I... ah... *tishoo*"),
         say(Isabella, "...and I crawled. I watered the lemon tree on the way, since I was passing."),
@@ -339,7 +339,7 @@ void couplesDate(PageBook& book) {
         say(Isabella, "We can coax a peach out of a desert, or drain a sea by accident. It's the same pair of hands."),
         player(),
         say(Isabella, "I do worry. It's one hill here, but every town has wanted room for shops. I lie awake adding them up."),
-        say(Isabella, "What if one spring the world is simply too tired, and nothing comes up?"),
+        say(Isabella, "What if one Spring the world is simply too tired, and nothing comes up?"),
         say(Isabella, "Oh, listen to me. Everyone else is having ice cream, and I've brought you to a hill's funeral."),
         player(),
         say(Isabella, "Where? Up in that crack? ...That's a primrose. Fifty years, and they've been climbing back up."),

@@ -69,7 +69,7 @@ void secondFriendship(PageBook& book) {
     book.branch(248, {
         say(Jacob, "The floor's very thin. I've been meaning to mention it for about ten years."),
         say(Lenna, "Jacob! I didn't... What do you mean, I did?"),
-        say(Jacob, "That kite took me all summer. It flew for six seconds. You said \"That looks fun\", and made one after lunch."),
+        say(Jacob, "That kite took me all Summer. It flew for six seconds. You said \"That looks fun\", and made one after lunch."),
         say(Jacob, "Dad hung yours over the counter. Then I tried the recorder, and you got the solo. Then chess."),
         say(Jacob, "Every time, Mum said \"Look at your sister.\" So I found the one thing you'd never take up. Lying down."),
         say(Lenna, "But I only joined in because you were doing it. I just wanted to be where you were."),
@@ -106,7 +106,7 @@ void confessionScene(PageBook& book) {
     book.branch(250, {
         say(Jacob, "Hi. I walked here. Nobody sent me. I'd like you to take a moment with that."),
         player(),
-        say(Jacob, "I keep waking up early in case it's a day I see you. It's ruining my life. Could we be more than friends?"),
+        say(Jacob, "I gave up wanting things years ago. It was going fine. Then I met you. Could we be more than friends?"),
         narrate("Jacob searches three pockets and his hood. The silver ring turns out to be on his thumb."),
         confession(Jacob, "So. Here's me, trying. Will you go out\nwith me? (Note: You must\nreciprocate, costing you 5000 gold.)", 1),
     });
@@ -285,13 +285,13 @@ void proposalAndWedding(PageBook& book) {
         refused(say(Jacob, "Okay. It'll keep, it's a good sock. I'm not sorry I tried. That's new, at least.")),
     });
     book.branch(268, {
-        say(Jennifer, "Jacob, do you take {name} to be your {husband|wife}, waking and sleeping, for all your days?"),
-        say(Jacob, "I do. Both of those. Especially waking, oddly."),
-        say(Jennifer, "And {name}, do you take Jacob, just as you find him, wherever he happens to be lying?"),
+        say(Jennifer, "He was here an hour before me, everyone. Upright! Jacob, do you take {name} as your {husband|wife}?"),
+        say(Jacob, "I do. And I'm going to try at it. As hard as I can, where everybody can see."),
+        say(Jennifer, "He's asked me to put yours a little differently, {name}. Out of everybody, is he your first choice?"),
         player(),
-        say(Jennifer, "Then you're married! Oh, and somebody's combed the front of him. Kiss, you lovely things!"),
-        say(Jacob, "*kiss* Look at Lenna. Crying her eyes out, and not even married. I got to something first."),
-        say(Jacob, "She'll have a list. Whose shelf, whose surname. That's all tomorrow. Today I'm staying up for the whole thing."),
+        say(Jennifer, "First, Jacob. Did you hear? And married! Oh, kiss him quickly, his chin's going."),
+        say(Jacob, "*kiss* ...First. I've never been that. Thank you."),
+        say(Jacob, "Whose shelf, whose surname, that's all tomorrow. I just want today. I'm staying up for the whole thing."),
     });
 }
 

@@ -102,7 +102,7 @@ void secondFriendshipVisit(PageBook& book) {
         say(Kaitlyn, "For your information, I have a great many friends. I am barely able to keep track."),
         say(Kaitlyn, "There is Kurtis."),
         say(Kaitlyn, "There is Margaret, who is an entirely separate person."),
-        say(Kaitlyn, "And there is... I get a very warm card every winter from the people who insure the pool."),
+        say(Kaitlyn, "And there is... I get a very warm card every Winter from the people who insure the pool."),
         player(),
         say(Kaitlyn, "Yes, I pay them! I pay all of them! I don't see what that has to do with it!"),
         say(Kaitlyn, "This meeting is over. You know where the door is. Please go and be on the other side of it."),
@@ -176,7 +176,7 @@ void confessionScene(PageBook& book) {
     book.branch(116, {
         say(Kaitlyn, "Strike that, {name}. I have never been so nervous in my life, and I do not care for it at all."),
         say(Kaitlyn, "You are the only person who has ever looked pleased to see me coming. I find I cannot do without it."),
-        say(Kaitlyn, "I have inspected your fence four times this week. There is nothing whatever the matter with your fence."),
+        say(Kaitlyn, "I cannot work. I open a ledger, and I think of you, and then it is dark and I have not turned the page."),
         narrate("Kaitlyn holds out a silver ring. The receipt is folded very small in her other hand."),
         say(Kaitlyn, "I have no leverage. I looked for some, naturally. So I am just going to have to ask."),
         confession(Kaitlyn, "Will you go out with me? ...Please?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 3),
@@ -456,12 +456,12 @@ void proposalScene(PageBook& book) {
         refused(say(Kaitlyn, "Will I ever be good enough for you? No, don't answer. I'd only ask you for a date and a figure.")),
     });
     book.branch(142, {
-        say(Jennifer, "Dear friends, what a day! Kaitlyn, do you take {name} as your {husband|wife}, for richer, for poorer?"),
-        say(Kaitlyn, "I do. Even the second one."),
-        say(Jennifer, "And do you, {name}, take Kaitlyn, to have and to hold, with no small print whatsoever?"),
+        say(Jennifer, "If anyone objects, speak now. ...Nobody? Then, Kaitlyn, do you take {name} as your {husband|wife}?"),
+        say(Kaitlyn, "Nobody? I had allowed an hour. ...I do. For richer, for poorer. Even the second one."),
+        say(Jennifer, "She sent the vows back without adding a single clause, {name}. It's only her. Will you have her?"),
         player(),
-        say(Jennifer, "Then before the whole village, I pronounce you married! Oh, do kiss, I can't bear it!"),
-        say(Kaitlyn, "I gave you every reason to give up on me. I gave you some in writing. Thank you for staying."),
+        say(Jennifer, "Then it's binding, and you're married! Do look up, Kaitlyn. They're clapping for both of you."),
+        say(Kaitlyn, "I gave you every reason to give up on me, and you never did. Thank you. I'm so happy."),
     });
 }
 
@@ -576,7 +576,7 @@ void firstMarriedLenna(PageBook& book) {
         say(Lenna, "Mum and Dad had been retired three weeks. I'd only just learned to change the till roll."),
         say(Lenna, "And you sued me. Over a form they'd forgotten to sign. You waited till it was me behind the counter."),
         say(Lenna, "I still count the float three times a night. I know what everything in our cupboard cost."),
-        say(Lenna, "Jacob says he sleeps through breakfast because he's lazy. He started that the winter we ran short."),
+        say(Lenna, "Jacob says he sleeps through breakfast because he's lazy. He started that the Winter we ran short."),
         say(Kaitlyn, "I did wait. I thought that you would be easier to beat, and you were."),
         say(Lenna, "Well, thanks for saying so. But I can't put sorry in the till, can I?"),
         say(Kaitlyn, "..."),

@@ -253,12 +253,12 @@ void proposalPages(PageBook& book) {
         refused(say(Kyle, "False start. I wish I'd kept it in my pocket. I think I'm going to run for a while.")),
     });
     book.branch(335, {
-        say(Jennifer, "Both feet on the ground, Kyle, dear. Do you take {name} as your {husband|wife}, uphill and down?"),
-        say(Kyle, "I do! Was that too quick? I can go again."),
-        say(Jennifer, "It was lovely. And do you, {name}, take Kyle as your husband, with all his laundry?"),
+        say(Jennifer, "Are we all on our marks? Kyle, do you take {name} to be your {husband|wife}, to have and to-"),
+        say(Kyle, "I DO! Sorry! I went early! Whatever the rest was, I do that too!"),
+        say(Jennifer, "I'll allow it. {name}, will you have Kyle as your husband? Slowly, please. One of you must."),
         player(),
-        say(Jennifer, "Then I pronounce you married! Both at the very same moment, Kyle, so it's a dead heat."),
-        say(Kyle, "I promise you fresh air, strong knees and a long, long life. And I promise to look where I'm going."),
+        say(Jennifer, "Married! Both at the very same moment, so it's a dead heat. Kyle, you may take a lap of honour."),
+        say(Kyle, "Only if we both go. I promise you fresh air and a long, strong life. And I'll never run on ahead."),
     });
 }
 
@@ -375,7 +375,7 @@ void couplesDayDate(PageBook& book) {
     book.branch(466, {
         say(Kyle, "Feel that? Twelve degrees, all year round. On hot evenings I come down and lean on things."),
         say(Kyle, "Not that you need a mine these days. Air conditioning's got to nearly every house."),
-        say(Kyle, "Kaitlyn's was first. All that summer, people kept thinking of reasons to stand in her hall."),
+        say(Kyle, "Kaitlyn's was first. All that Summer, people kept thinking of reasons to stand in her hall."),
         say(Kyle, "But you can't take it running. So here's my idea: a super suit! Cold pipes all through the lining."),
         say(Kyle, "Springs in the heels. A cucumber holster. You could jump the Library and not even get warm."),
         say(Kyle, "I've drawn two. Yours has a pocket for seeds. ...That was the romantic part, just then."),

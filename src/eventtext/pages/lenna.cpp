@@ -16,7 +16,7 @@ void firstFriendship(PageBook& book) {
         say(Lenna, "Now lean on the counter and tell me about the city. Is it true the shops are open every day? Who sweeps?"),
     });
     book.branch(24, {
-        say(Lenna, "Twelve floors up! And I've only ever lived at the top of those stairs. Don't you miss it?")
+        say(Lenna, "Twelve floors up! And I've only ever lived at the top of those stairs. Do you miss the city?")
             .ask(Lenna, {answer("Not at all.", +1000), answer("A little bit.", +3000).thenPage(2)}),
     });
     book.branch(25, {
@@ -74,14 +74,14 @@ void secondFriendship(PageBook& book) {
     });
 }
 
-// She has noticed a pattern in her bookkeeping.
+// She has noticed a pattern in the margin of her ledger.
 void confessionScene(PageBook& book) {
     book.branch(30, {
-        say(Lenna, "{name}! I've come about a mistake in the books. I've been over it all night, and it's you."),
+        say(Lenna, "{name}! I've come about something I found in the ledger. Don't worry, you don't owe it."),
         player(),
-        say(Lenna, "The till's been out nine times. It's never out. So I checked the dates, and it's every day I saw you."),
-        say(Lenna, "You go off up the road and I stand there smiling at the onions, giving people any old change."),
-        say(Lenna, "They've been the nine best days I can remember. I can't afford many more, so I thought I'd better ask."),
+        say(Lenna, "When I've had a really good day, I put a dot in the margin. I used to get about two a year."),
+        say(Lenna, "Last night I turned back, and they're all down the page. So I checked the dates. It's the days I saw you."),
+        say(Lenna, "I'm happy when you're there. We needn't even be doing anything. I just like you so very much."),
         narrate("Lenna tips a seed packet over her palm. A silver ring slides out."),
         confession(Lenna, "Will you go out with me?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 2),
     });
@@ -245,7 +245,7 @@ void secondDate(PageBook& book) {
     book.branch(52, {
         say(Lenna, "This is my bit. I could tell you what's for supper behind every one of these doors."),
         say(Lenna, "We get everything twenty years late, I know. Our till was a wedding present. To my grandmother."),
-        say(Lenna, "But the winter Mum and Dad left, there was a pie on our step every Monday. No note, ever."),
+        say(Lenna, "But the Winter Mum and Dad left, there was a pie on our step every Monday. No note, ever."),
         say(Lenna, "I knew who, of course. I'd sold them the flour. It was everybody. They had a rota."),
     });
     book.branch(53, {
@@ -295,11 +295,11 @@ void proposalAndWedding(PageBook& book) {
         refused(say(Lenna, "You go on up. I'd like to look at the water by myself for a bit.")),
     });
     book.branch(59, {
-        say(Jennifer, "Lenna, do you take {name} to be your {husband|wife}, in fat seasons and in thin ones?"),
-        say(Lenna, "I do. I had four pages more, but that's the total."),
-        say(Jennifer, "Oh, that's lovely. And {name}, do you take Lenna, and promise to make her sit down sometimes?"),
+        say(Jennifer, "Lenna's given me a list, and we're at number twelve. Lenna, will you have {name} as your {husband|wife}?"),
+        say(Lenna, "I will. I had four pages more, but that's the total."),
+        say(Jennifer, "Thirteen says, \"Ask {name} the same.\" And then, in very small writing, \"Please say yes.\""),
         player(),
-        say(Jennifer, "Then you're married! Look, even Jacob's eyes are open. And leaking. Do kiss, before I start too."),
+        say(Jennifer, "Fourteen, you're married! Fifteen, kiss. Sixteen, hanky for Jacob. Oh, look, she was right!"),
         say(Lenna, "*kiss* Whatever turns up, {name}, late or broken or not what we ordered, we'll unpack it together."),
         say(Lenna, "Now, has anybody got a pencil? I've got something to tick off."),
     });
@@ -324,7 +324,7 @@ void firstMarried(PageBook& book) {
         say(Lenna, "The week he died I walked out here every night and pulled weeds. I couldn't bear it going to seed."),
         say(Lenna, "I was so cross with him when we found out about the debt. What a thing to leave a person!"),
         say(Lenna, "But if he'd left it all tidy, you might have sold up by post. You'd be twelve floors up, with clean ears."),
-        say(Lenna, "And I'd be eating over the ledger, thinking I was perfectly happy. I'd never have found the mistake."),
+        say(Lenna, "And I'd be eating over the ledger, with my two dots a year, thinking that was all anybody got."),
         say(Lenna, "That last order of his wasn't paid for, you know. I fibbed. I wrote it off today. I think we're square."),
         say(Lenna, "I love you, {name}. You've got butter on your chin. No, leave it, I'll get it.").thenEnd(),
 
@@ -405,7 +405,7 @@ void couplesDate(PageBook& book) {
         say(Lenna, "And where did this arm come from? We don't stock these. Is that all from the watering can?"),
         say(Lenna, "Go on, make a muscle. I bet you could lift a whole crate of turnips. I bet you could lift me."),
         player(),
-        say(Lenna, "No- I wasn't ordering, I was only browsing! Oh, stop grinning. It's the heat. I always go this colour."),
+        say(Lenna, "No- I wasn't ordering, I was only browsing! Oh, stop grinning. It's the heat. It goes to my ears."),
     });
 }
 

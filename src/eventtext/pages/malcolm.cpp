@@ -94,13 +94,13 @@ void secondFriendship(PageBook& book) {
     });
 }
 
-// A note on his hand, and a silver ring.
+// Two pockets full of shells, and a silver ring.
 void confessionPages(PageBook& book) {
     book.branch(283, {
-        say(Malcolm, "Hey, {name}. So there's perfect waves today. Best all year. And I sort of walked past them."),
+        say(Malcolm, "Hey, {name}. Sorry about the clinking. Both my pockets are totally full of shells."),
         player(),
-        say(Malcolm, "I know. Scared me too. But lately I catch a good one, and I like you so much I turn round to tell you."),
-        say(Malcolm, "Then I fall off. It's been weeks. I figure if we were together I could save it all up for the beach."),
+        say(Malcolm, "Yeah, so, when I find a good one, I show whoever's nearest. Always have. Usually it's a gull."),
+        say(Malcolm, "Only now I save them for you. Anything good that happens, all day, you're who I want to tell."),
         narrate("Malcolm holds out a silver ring. It is tied to his wrist with fishing line, and a great many knots."),
         confession(Malcolm, "So, what do you say? Will you go out\nwith me? (Note: You must reciprocate,\ncosting you 5000 gold.)", 2),
     });
@@ -180,7 +180,7 @@ void secondDate(PageBook& book) {
         player("!!!"),
         narrate("You caught the golden fish! It lies shining in the bucket, with an old hook of Malcolm's in its lip."),
         say(Malcolm, "Oh, look at him. He's just the same. Hey, buddy. Remember me? I was the little blue one.").does(faceToFace(Malcolm, ThePlayer)),
-        say(Malcolm, "You did it. I could cry. He's worth 5000 gold, easy, and he's your fish. What'll you do with him?")
+        say(Malcolm, "You did it. I could cry. That's a 5000 gold fish, easy, and it's yours. What'll you do with it?")
             .ask(Malcolm, {answer("Give it to him.", +3000), answer("Sell it for money.", -1000).does(sellTheFish).thenPage(5)}),
     });
     book.branch(289, {
@@ -226,12 +226,12 @@ void proposalPages(PageBook& book) {
         refused(say(Malcolm, "Oh. Whoa. I didn't write anything down for that. I'll just... shut the oyster.")),
     });
     book.branch(293, {
-        say(Jennifer, "Barefoot, how heavenly. Malcolm, do you take {name} as your {husband|wife}, at high tide and at low?"),
-        say(Malcolm, "I do. And the bits in between, where it's mostly mud. I like those too."),
-        say(Jennifer, "And {name}, do you take Malcolm, and all the sand that comes with him, for as long as you live?"),
+        say(Jennifer, "We're binding their hands with fishing line today. Malcolm, will you have {name} as your {husband|wife}?"),
+        say(Malcolm, "Oh, totally. I will. Twice round and back through the loop, Jennifer. That one never slips."),
+        say(Jennifer, "He says it only gets tighter in rough weather. {name}, will you be tied to him for life?"),
         player(),
-        say(Jennifer, "Then you are married, my darlings! And he came on the right day! Oh, somebody hold my book."),
-        say(Malcolm, "So, I'm going to be late for a lot of dinners. But I'll always be on my way. That's my vow, dude."),
+        say(Jennifer, "Then that's the knot, my darlings, and you're married! And he came on the right day!"),
+        say(Malcolm, "However far out I go, you're where I'm coming in. Every night, my whole life. That's my vow."),
     });
 }
 
@@ -275,7 +275,7 @@ void firstMarried(PageBook& book) {
     });
     book.branch(297, {
         say(Malcolm, "There, fridge is back in. Your stuff and my stuff, all on one shelf, touching. Bait's got its own drawer."),
-        say(Malcolm, "I was holding the noodles just now and it hit me. Whoa, we're married. It keeps doing that. I love it.")
+        say(Malcolm, "I was holding the noodles just now, and I suddenly remembered. Whoa, we're married. I love that.")
             .does(turnToEachOther())
             .ask(Malcolm, {answer("Did you really forget?", -1000), answer("Me too.", +3000).thenPage(9)}),
     });
@@ -379,7 +379,7 @@ void couplesDayDate(PageBook& book) {
         say(Jennifer, "I wait all year for today, and now it smells of mackerel. It's spoiled for everybody."),
         say(Malcolm, "..."),
         say(Malcolm, "Hey, guys? Sound carries really well by the water. Just so you know. Also, hi."),
-        say(Charlie, "Overheard! By a man with no shoes! I shall have to leave the country."),
+        say(Charlie, "Overheard! By a man with no shoes! Oh, let the sea take me. No, not in this jacket."),
         say(Jennifer, "Well, somebody had to say it! You'd never make me sit on a plank, would you?")
             .does(all({face(Charlie, East), face(Jennifer, West)})),
         say(Charlie, "I booked a table! I sewed you a GOWN! And you've spent all evening inspecting other couples."),
@@ -400,7 +400,7 @@ void couplesDayDate(PageBook& book) {
 void newYear(PageBook& book) {
     book.branch(477, {
         say(Malcolm, "Everybody keeps saying the year flew by. Did it? I feel like I've been in it for ages."),
-        say(Malcolm, "Might just be winter. Thirty-one days of looking at the sea and not getting in. I've been wearing a sock."),
+        say(Malcolm, "Might just be Winter. Thirty-one days of looking at the sea and not getting in. I've been wearing a sock."),
         say(Malcolm, "Your bits were slow too, but I was doing that on purpose. Oh, hey, they're counting. Is that for us?"),
         countdown(),
         say(Malcolm, "Happy New Year, {name}! Let's not waste a minute of this one. Sitting on the pier doesn't count as wasting."),

@@ -25,7 +25,7 @@ void welcome(PageBook& book) {
     book.branch(6, {
         say(Lenna, "Hello! You must be the new owner. I'm Lenna, from the Item Shop. I saw you go by with a suitcase."),
         say(Lenna, "I'm so sorry about your uncle. He came in every Monday. I still catch myself putting his order by."),
-        say(Lenna, "Hang on, I know you. You stayed one summer! A hen chased you right through our shop!"),
+        say(Lenna, "Hang on, I know you. You stayed one Summer! A hen chased you right through our shop!"),
         player(),
         say(Lenna, "I held the door for the hen. Sorry. Oh, this is awful, I remember HER name. What was yours?"),
         player(),

@@ -71,7 +71,7 @@ void secondFriendship(PageBook& book) {
     book.branch(206, {
         say(Rachel, "And I take your last mill, and your goblins starve. HA! Oh, that's the best afternoon I've had in years!"),
         say(Rachel, "..."),
-        say(Rachel, "I didn't look at my labels once. Do you think we c-could do this again some time?")
+        say(Rachel, "I didn't look at my labels once. C-can we do this again some time?")
             .ask(Rachel, {answer("We sure can!", +3000), answer("Maybe.", +1000).thenPage(2)}),
     });
     book.branch(207, {
@@ -196,7 +196,7 @@ void secondDate(PageBook& book) {
         say(Jones, "The farm! Then you'll want to know what to steer her round. Hens, of course. Cows."),
         say(Jones, "Geese, crabs, moths, any dog that looks as if it knows something. And snails."),
         say(Rachel, "I am NOT afraid of snails."),
-        say(Jones, "There was one on the doorstep last spring. She went in and out by the window for two days."),
+        say(Jones, "There was one on the doorstep last Spring. She went in and out by the window for two days."),
         say(Rachel, "It kept changing direction!"),
         player().does(face(ThePlayer, East)).does(face(Rachel, West)),
         say(Rachel, "You're smiling. Don't you dare say anything. It was a very large snail.")
@@ -261,13 +261,13 @@ void proposalScene(PageBook& book) {
         refused(say(Rachel, "You're not ready. No, I know how that feelth. You waited for me, tho I can wait for you.")),
     });
     book.branch(227, {
-        say(Jennifer, "Rachel, sweetheart, you'll have to lower the flowers. There! Do you take {name} as your {husband|wife}?"),
-        say(Rachel, "I do. Could they hear that at the back? I DO!"),
-        say(Jennifer, "They heard it on the mail boat! And {name}, do you take Rachel, in this and every chapter?"),
+        say(Jennifer, "You may whisper it, sweetheart, and I'll tell the others. Do you take {name} as your {husband|wife}?"),
+        say(Rachel, "No need. I do. Could they hear that at the back? I DO!"),
+        say(Jennifer, "Goodness! Yours is on a parcel label, {name}, the last on the roll. \"One Rachel. Will you keep her?\""),
         player(),
-        say(Jennifer, "Then I pronounce you married! Oh, look at Jones. He knows exactly what day it is."),
+        say(Jennifer, "Signed for, and married! Oh, look at Jones. He knows exactly what day it is."),
         say(Rachel, "Everybody I know, all looking right at me, and I don't even want to hide. Give me your hand."),
-        say(Rachel, "You hold me up and I'll hold you up, whatever may come. Even poultry."),
+        say(Rachel, "We'll hold each other up. When you're the one afraid, I'll be there, the way you were. I love you."),
     });
 }
 
@@ -398,7 +398,7 @@ void couplesDate(PageBook& book) {
     book.branch(461, {
         say(Rachel, "Fish, hens, cows, sheep, four lots of vegetables. We do have a lot of festivals, for so few people."),
         say(Rachel, "I suppose in the city you could go a whole year without being judged on a turnip. I'd like to see it."),
-        say(Rachel, "I've only ever left the village for visiting day at the prison. The bus goes round the back of things."),
+        say(Rachel, "I've only ever left the village to visit Mum and Dad in prison. The bus goes round the back of things."),
         say(Rachel, "Would you show me your street? Your school, and where you sat, and where you went when you were sad?"),
         say(Rachel, "I feel as if I started you at volume two. It's very good, but I want to know how you began."),
     });

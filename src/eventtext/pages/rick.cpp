@@ -265,7 +265,7 @@ void proposalPages(PageBook& book) {
         narrate("Rick holds out a battered shoebox. Inside, on a folded napkin, is a gold ring."),
         say(Rick, "There. It had to be here, it's the only place I'm never wrong. I'm hoping that speaks for itself."),
         player(),
-        say(Rick, "You're going to make me say it. All right. I love you. I'm sick of eating over the sink."),
+        say(Rick, "You're going to make me say it. All right. I love you. I don't ever want to eat alone again."),
         proposal(Rick, "Will you marry me? (Note: You must\nreciprocate, costing you 10000 gold.)", 1),
     });
     book.branch(423, {
@@ -275,12 +275,12 @@ void proposalPages(PageBook& book) {
         refused(say(Rick, "You saw the ring. You could have stopped me at the ring. You let me say ALL of it, for that.")),
     });
     book.branch(424, {
-        say(Jennifer, "Rick, darling, the cake can manage without you. Do you take {name} to be your {husband|wife}?"),
-        say(Rick, "I do. No substitutions."),
-        say(Jennifer, "And {name}, do you take Rick to be your husband, the sweet with the sour, just as he comes?"),
+        say(Jennifer, "Leave the cake, Rick. I'm taking the orders today. Will you have {name} as your {husband|wife}?"),
+        say(Rick, "I will. No substitutions."),
+        say(Jennifer, "And for you, {name}? We have one husband left. Rather sharp, but warm right through. Will you have him?"),
         player(),
-        say(Jennifer, "Then you're married! Oh, look, everyone, he's smiling. Don't be frightened. Kiss him, quick!"),
-        say(Rick, "One more vow. We each help with what the other's bad at. I'll take gravy. You take... people."),
+        say(Jennifer, "An excellent choice. You're married! Oh, look, everyone, he's smiling. Don't be frightened."),
+        say(Rick, "Help me with what I find hard, and I'll do the same for you. I want to be good to you. Every day."),
     });
 }
 
@@ -313,7 +313,7 @@ void firstMarried(PageBook& book) {
         onPage(3),
         say(Rick, "Hah. That hurt. Listen, though. That's the only thing wrong with it. The pastry's as good as mine."),
         say(Rick, "When I met you, you couldn't hold a knife. Now you're one jar away from a perfect tart."),
-        say(Rick, "What's the fork for? You're not going to EAT it. They put that on the roads in winter."),
+        say(Rick, "What's the fork for? You're not going to EAT it. They put that on the roads in Winter."),
         player(),
         say(Rick, "Put it down. I'll do us some eggs, four minutes. I skipped dinner to leave room for that.").does(goToStep(9)),
     });

@@ -64,7 +64,7 @@ void secondFriendship(PageBook& book) {
         say(Vanessa, "I was eight, and I'd pulled the handle off the school door. It was a bad handle."),
         say(Vanessa, "Daniel had it the other way round. Long eyelashes, cried over lambs. They called him Daisy."),
         say(Vanessa, "Even the grown-ups. \"Those two got swapped in the pram.\" Ha ha. Every week."),
-        say(Vanessa, "So one summer we made a pact. We'd both turn out how we were supposed to."),
+        say(Vanessa, "So one Summer we made a pact. We'd both turn out how we were supposed to."),
         say(Vanessa, "I wore a frock and said things were too heavy for me. Daniel took up spitting."),
         say(Vanessa, "He was terrible. He kept apologising to the ground."),
         say(Vanessa, "Three weeks, we lasted. And they laughed at us just the same, only now I itched."),
@@ -95,7 +95,7 @@ void asksThePlayerOut(PageBook& book) {
         say(Vanessa, "I'm no good at speeches. Tried one on the anvil and neither of us enjoyed it. So. Here."),
         narrate("Vanessa opens her fist. The silver ring in it is still warm from the forge."),
         say(Vanessa, "Guessed your size off your hoe handle. It's the fifth one I made. The other four were f-fine."),
-        confession(Vanessa, "I want to be your girlfriend. Can I?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 2),
+        confession(Vanessa, "Will you have me for your girlfriend?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 2),
     });
     book.branch(78, {
         say(Vanessa, "Right, well, no hard feelings, it'll melt down into a nice spoo- Hang on. That was a yes?"),
@@ -229,11 +229,11 @@ void proposes(PageBook& book) {
         refused(say(Vanessa, "How d'you say no to that, though? It had the ladder in and everything.")),
     });
     book.branch(90, {
-        say(Jennifer, "Vanessa, before everyone we love, do you take {name} as your {husband|wife}? Tenderly, if you can."),
-        say(Vanessa, "I do. Course I do. I washed behind my ears for this."),
-        say(Jennifer, "And {name}, do you take Vanessa, in soot and in sunshine, for as long as you both shall live?"),
+        say(Jennifer, "I wrote twenty pages, and she has hammered them down to this. Vanessa: {name}. {Husband|Wife}. Yes?"),
+        say(Vanessa, "Yes. ...Huh. That went quick. Go on, Jen, you can do one of the soppy bits."),
+        say(Jennifer, "Oh! {name}, she has mended something for everyone here. Will you be the one who looks after her?"),
         player(),
-        say(Jennifer, "Then you're married! You may kiss, and take your TIME. ...Oh. Oh, that one's going in the notebook."),
+        say(Jennifer, "Married! Now kiss, and take your TIME. ...No, I shan't put it in the notebook. That one's yours."),
         say(Vanessa, "I get bored of everything, {name}. Never going to get bored of you. That's guaranteed for life."),
     });
 }
@@ -298,7 +298,7 @@ void secondMarried(PageBook& book) {
         say(Vanessa, "Then tonight I thought, I've done the same to you. Mended everything you own and never once said why."),
         say(Vanessa, "Got through a whole wedding without it. And I don't want you going round being nearly sure."),
         say(Vanessa, "I love you, {name}."),
-        say(Vanessa, "Didn't even stammer. That was easy! Why did nobody tell me? I LOVE YOU! Ha!"),
+        say(Vanessa, "No stammer. I've meant it every day, and now you're going to hear it every day. I LOVE YOU!"),
         player(),
         say(Vanessa, "Yeah, I know you do. I've yet to see that fridge run out of ginger beer."),
         say(Vanessa, "Shh. Was that a door? Somebody's coming. Look like a shrub.").does(face(ThePlayer, North)).does(face(AllWalkers, North)),
