@@ -14,6 +14,7 @@ public:
     // Walls in every plant that has come up.
     Field(World& world, Point corner);
 
+    bool covers(Point place) const { return tileIn(cellOf(place)).has_value(); }
     // What the equipped hoe, water can or seed bag does to the tile at that place.
     void work(Point place);
     // Picks a ripe crop that overlaps the tile-sized place. False when there is none.

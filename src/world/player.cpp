@@ -112,12 +112,16 @@ void Player::interact() {
 void Player::sketch(Sketch& sketch) const {
     sketch.lightFigure(position, lightRadius);
     const std::string stem = world_.state.isBoy() ? "spr_mainboy" : "spr_maingirl";
-    if (const auto pose = hands.pose())
-        sketch.add(Plane::standing, stem + '_' + pose->sprite, pose->frame, position + Point{0, hands.tug()});
-    else
-        sketch.add(Plane::standing,
-                   stem + (inWeddingClothes_ && direction == West ? "_wedding" : spriteSuffix(direction)),
-                   walkFrame(), position);
+    const auto pose = hands.pose();
+    if (!pose) {
+        const char* suffix = inWeddingClothes_ && direction == West ? "_wedding" : spriteSuffix(direction);
+        return sketch.add(Plane::standing, stem + suffix, walkFrame(), position);
+    }
+    sketch.add(Plane::standing, stem + '_' + pose->sprite, pose->frame, position + Point{0, hands.tug()});
+    // A tool swung southward would vanish behind the very plant or rock that it is aimed at.
+    const bool onTarget =
+        (world_.field && world_.field->covers(tileAhead())) || storeAt(world_.stores.rocks, tileAhead());
+    if (direction == South && onTarget) sketch.bringForward();
 }
 
 }  // namespace furrow

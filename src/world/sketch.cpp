@@ -5,11 +5,11 @@
 namespace furrow {
 
 void Sketch::add(Plane plane, std::string sprite, int frame, Point at, const SpriteStyle& style) {
-    marks_.push_back({plane, std::move(sprite), frame, at, style});
+    marks_.push_back({plane, std::move(sprite), frame, at, style, at.y});
 }
 
 void Sketch::draw(Canvas& canvas, double darkness) {
-    std::ranges::stable_sort(marks_, {}, [](const Mark& mark) { return std::pair{mark.plane, mark.at.y}; });
+    std::ranges::stable_sort(marks_, {}, [](const Mark& mark) { return std::pair{mark.plane, mark.level}; });
     const auto drawMarks = [&](bool shining) {
         for (const Mark& mark : marks_)
             if ((mark.plane == Plane::shining) == shining)

@@ -19,6 +19,8 @@ public:
     }
     // Of two things level with each other, the one added later is in front.
     void add(Plane plane, std::string sprite, int frame, Point at, const SpriteStyle& style = {});
+    // Draws the thing added last as if it stood a tile further down.
+    void bringForward() { marks_.back().level += tileSize; }
     void addLight(Light light) { lights_.push_back(light); }
     // People stay readable after dark, and the player can see the ground that they work.
     void lightFigure(Point at, int radius) { addLight({at + Point{halfTile.x, 4}, radius, 0.5F}); }
@@ -32,6 +34,7 @@ private:
         int frame;
         Point at;
         SpriteStyle style;
+        int level;
     };
 
     Rect view_;

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# One session with the playtest tool. Each row is a command and a pattern that its answer must hold.
+# One run of the playtest tool. Each row is a command and a pattern that its answer must hold.
 set -euo pipefail
 playtest=$(realpath "${1:?give the playtest tool}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-cat >session <<'END'
+cat >commands <<'END'
 view                    => "room":"rm_logo"*"player":null,"walkers":[[]],"textbox":null
 map                     => "ok":false
 step 90                 => "ok":true
@@ -51,12 +51,12 @@ shot no/such/folder.png => "ok":false
 shot the farm.png       => "ok":true
 END
 
-sed 's/ *=> .*//' session | "$playtest" --seed 7 --dir saves >answers
+sed 's/ *=> .*//' commands | "$playtest" --seed 7 --dir saves >answers
 faults=0
 while IFS= read -r row; do
     IFS= read -r answer <&3 || answer=nothing
     [[ $answer == *${row#*=> }* ]] || { echo "$row, but got: $answer" && faults=1; }
-done <session 3<answers
+done <commands 3<answers
 
 grep -q '"Jo Ann"' saves/KJ1.ini
 [[ $(identify -format '%m %wx%h' 'the farm.png') == 'PNG 1200x800' ]]
