@@ -15,7 +15,7 @@ void PageBook::show(Box& box, World& world) const {
     if (const auto found = branches_.find(box.sub); found != branches_.end())
         found->second.show(box, world, 0);
     else
-        box.ending = Box::Ending::afterLastPage;
+        box.ending = Box::Ending::fadeOut;
 }
 
 const PageBook& eventText() {

@@ -52,6 +52,7 @@ auto animal(State& s, AnimalId id) {
 
 constexpr int careBonus = 500;  // friendship for feeding, milking, shearing, an egg or a first talk
 constexpr int worstAnimalSickness = 10;
+constexpr int woolRegrows = 3;  // nights
 
 // `chicken_egg` counts nights: an egg lies in the nest until `broody`, and a chick grows after it.
 namespace egg {

@@ -57,7 +57,7 @@ void forEachSaved(State& s, Field field) {
     array("animal", "cowlife", s.cow, life);
     array("animal", "cowsick", s.cow_sick, animalSickness);
     array("animal", "FPcow", s.FP_cow, counted);
-    array("animal", "sheepshear", s.sheep_shear, {0, 3});
+    array("animal", "sheepshear", s.sheep_shear, {0, woolRegrows});
     array("animal", "sheeplife", s.sheep, life);
     array("animal", "sheepsick", s.sheep_sick, animalSickness);
     array("animal", "FPsheep", s.FP_sheep, counted);
@@ -111,7 +111,7 @@ void mendInventory(GameState& state) {
         state.inv_id[slot].clear();
         state.inv_num[slot] = 0;
     }
-    if (equipnum(state) == 0) state.equip.clear();
+    if (equippedCount(state) == 0) state.equip.clear();
 }
 
 void mendField(GameState& state) {

@@ -127,7 +127,7 @@ struct GameState {
     Music music = Music::title;
     std::string game_version = "PC";
     std::string filechosen = "KJ1.ini";
-    int mdialog = -1;
+    int mdialog = -1;  // which dialog the title opened last; only the playtest tool reads it
 };
 
 }  // namespace furrow

@@ -10,23 +10,41 @@ namespace {
 
 constexpr int entries = 3, gridSide = 3;
 
-// Four to a column.
-const std::array<std::vector<const char*>, 4> calendars{{
-    {"6th-Charlie's Bday", "10th-Fishing Fest", "12th-Lenna's Bday", "15th-Chicken Fest",
-     "18th-Daniel's Bday", "27th-Bertha's Bday", "29th-Crop Fest"},
-    {"2nd-Jennifer's Bday", "6th-Couple's Day", "12th-Founder's Day", "15th-Rachel's Bday",
-     "22nd-Malcolm's Bday", "28th-Isabella's Bday", "29th-Crop Fest"},
-    {"4th-Cow Fest", "8th-Rick's Bday", "14th-Margaret's Bday", "20th-Vanessa's Bday", "24th-Sheep Fest",
-     "29th-Crop Fest", "30th-Kyle's Bday"},
-    {"5th-Kaitlyn's Bday", "13th-Kurtis's Bday", "17th-Jacob's Bday", "26th-Jones's Bday", "29th-Crop Fest"},
+constexpr int calendarRows = 4;  // to a column
+constexpr std::array<std::pair<Date, const char*>, 6> festivalNames{{
+    {fishingFestival, "Fishing Fest"},
+    {chickenFestival, "Chicken Fest"},
+    {couplesDay, "Couple's Day"},
+    {foundersDay, "Founder's Day"},
+    {cowFestival, "Cow Fest"},
+    {sheepFestival, "Sheep Fest"},
 }};
-constexpr int calendarRows = 4;
 
-std::vector<const char*> calendar(const GameState& state) {
-    std::vector<const char*> lines = calendars[state.season];
-    if (state.debt > 0) lines.push_back(state.season == Winter ? "31st-Payment Day/" : "31st-Payment Day");
-    if (state.season == Winter)
-        lines.push_back(state.debt > 0 ? "        New Year's Eve" : "31st-New Year's Eve");
+std::string ordinal(int day) {
+    constexpr std::array suffixes{"th", "st", "nd", "rd"};
+    const auto digit = static_cast<std::size_t>(day % 10);
+    return std::to_string(day) + suffixes[day / 10 == 1 || digit >= suffixes.size() ? 0 : digit];
+}
+
+std::vector<std::string> calendar(const GameState& state) {
+    std::vector<std::string> lines;
+    for (Date date{state.season, 1}; date.day <= daysInSeason; ++date.day) {
+        const auto add = [&](const std::string& what) { lines.push_back(ordinal(date.day) + '-' + what); };
+        for (const Villager villager : villagers)
+            if (date == birthdays[villager]) add(std::string(villagerNames[villager]) + "'s Bday");
+        for (const auto& [festival, name] : festivalNames)
+            if (date == festival) add(name);
+        if (date.day == cropFestivalDay) add("Crop Fest");
+        const bool paymentDue = date.day == paymentDay && state.debt > 0;
+        if (paymentDue && date == newYearsEve) {
+            add("Payment Day/");
+            lines.emplace_back("        New Year's Eve");
+        } else if (paymentDue) {
+            add("Payment Day");
+        } else if (date == newYearsEve) {
+            add("New Year's Eve");
+        }
+    }
     return lines;
 }
 
@@ -49,7 +67,10 @@ void PauseMenu::handleKeys(const InputFrame& input) {
         world_.holdPlayer();
     }
     if (menu == Page::closed || menu == Page::quit) return;
-    if (input.pressed(Key::Shift) && std::exchange(menu, Page::main) == Page::main) fade_.close();
+    if (input.pressed(Key::Shift)) {
+        if (menu == Page::main) fade_.close();
+        menu = Page::main;
+    }
     if (!fade_.shown()) return;
 
     const int down = input.pressed(Key::Down) - input.pressed(Key::Up);
@@ -60,8 +81,8 @@ void PauseMenu::handleKeys(const InputFrame& input) {
 }
 
 void PauseMenu::moveOnMainPage(int by) {
-    if (by == 0 || menuchoice + by < 0 || menuchoice + by >= entries) return;
-    menuchoice += by;
+    if (by == 0 || entryChosen + by < 0 || entryChosen + by >= entries) return;
+    entryChosen += by;
     world_.context.audio.play("snd_cursor");
 }
 
@@ -69,19 +90,19 @@ void PauseMenu::moveOnMainPage(int by) {
 void PauseMenu::moveInItems(int by) {
     const int slot = highlightedSlot() + by;
     if (by == 0 || slot < 0 || slot >= inventory) return;
-    invpage_ = std::clamp(invpage_, slot / gridSide - (gridSide - 1), slot / gridSide);
-    invchoice_ = slot - invpage_ * gridSide;
+    topRow_ = std::clamp(topRow_, slot / gridSide - (gridSide - 1), slot / gridSide);
+    cursorCell_ = slot - topRow_ * gridSide;
     world_.context.audio.play("snd_cursor");
 }
 
 int PauseMenu::highlightedSlot() const {
-    return invchoice_ + invpage_ * gridSide;
+    return cursorCell_ + topRow_ * gridSide;
 }
 
 void PauseMenu::select() {
     const std::string& item = state_.inv_id[static_cast<std::size_t>(highlightedSlot())];
     if (menu == Page::main) {
-        menu = static_cast<Page>(static_cast<int>(Page::items) + menuchoice);
+        menu = static_cast<Page>(static_cast<int>(Page::items) + entryChosen);
         if (menu == Page::quit) world_.openBox(BoxRequest::branch(sub::quitPrompt));
     } else if (menu == Page::items && !item.empty()) {
         state_.equip = item;
@@ -105,19 +126,19 @@ void PauseMenu::draw(Canvas& canvas) const {
 
 void PauseMenu::drawMainPage(Canvas& canvas, double alpha) const {
     canvas.sprite("spr_bookplate", 0, {243, 200}, scaled(1, alpha));
-    canvas.sprite("spr_arrow", 0, {426, 94 + 80 * menuchoice}, scaled(1, alpha));
+    canvas.sprite("spr_arrow", 0, {426, 94 + 80 * entryChosen}, scaled(1, alpha));
 }
 
 void PauseMenu::drawItems(Canvas& canvas, double alpha) const {
     for (int cell = 0; cell < gridSide * gridSide; ++cell) {
-        const auto slot = static_cast<std::size_t>(cell + invpage_ * gridSide);
-        canvas.sprite("spr_pocket", cell == invchoice_, cellCorner(cell), scaled(1, alpha));
+        const auto slot = static_cast<std::size_t>(cell + topRow_ * gridSide);
+        canvas.sprite("spr_pocket", cell == cursorCell_, cellCorner(cell), scaled(1, alpha));
         if (state_.inv_num[slot] <= 0) continue;
         drawItemIcon(canvas, state_.inv_id[slot], cellCorner(cell) - Point{2, 4}, scaled(1, alpha));
         canvas.text("x" + std::to_string(state_.inv_num[slot]), cellCorner(cell) + Point{66, 45},
-                    {.font = Font::fnt_time, .alpha = alpha});
+                    {.font = Font::small, .alpha = alpha});
     }
-    canvas.sprite("spr_arrow", 0, cellCorner(invchoice_) + Point{-11, 25}, scaled(1, alpha));
+    canvas.sprite("spr_arrow", 0, cellCorner(cursorCell_) + Point{-11, 25}, scaled(1, alpha));
 }
 
 void PauseMenu::drawStatus(Canvas& canvas, double alpha) const {
@@ -131,9 +152,9 @@ void PauseMenu::drawStatus(Canvas& canvas, double alpha) const {
 
     const int rightColumn = state_.season == Fall ? 265 : 255;
     int line = 0;
-    for (const char* entry : calendar(state_)) {
+    for (const std::string& entry : calendar(state_)) {
         const Point at{line < calendarRows ? 85 : rightColumn, 235 + 20 * (line % calendarRows)};
-        canvas.text(entry, at, {.font = Font::fnt_calendar, .alpha = alpha});
+        canvas.text(entry, at, {.font = Font::calendar, .alpha = alpha});
         ++line;
     }
 }

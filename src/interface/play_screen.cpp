@@ -38,8 +38,8 @@ void PlayScreen::step(const InputFrame& input) {
 }
 
 void PlayScreen::closeBox() {
-    const bool opensShop = textbox->box.checkStore,
-               endsDay = textbox->box.event && textbox->box.sub == sub::dayEnd;
+    const bool opensShop = textbox->box.opensShop;
+    const bool endsDay = textbox->box.event && textbox->box.sub == sub::dayEnd;
     textbox.reset();
     if (pauseMenu.menu == PauseMenu::Page::quit) pauseMenu.menu = PauseMenu::Page::main;
     if (opensShop) shopScreen.open();
@@ -76,7 +76,7 @@ void PlayScreen::draw(Canvas& canvas) const {
     drawHud(canvas, world.state);
     if (textbox) textbox->draw(canvas, pointer_);
     if (world.control.darkness > 0)
-        canvas.fill({0, 0, guiSize.x, guiSize.y}, colours::black, world.control.a1());
+        canvas.fill({0, 0, guiSize.x, guiSize.y}, colours::black, world.control.fadeAlpha());
 }
 
 }  // namespace furrow

@@ -101,7 +101,7 @@ std::vector<Button> TitleScreen::pageButtons() const {
     } else if (page_ == Page::slots) {
         for (const char* label : {"Play", "Copy", "Erase", "Back"})
             shown.push_back({label, {75 + 150 * static_cast<int>(shown.size()), 30}, 0.6, 0.9});
-        shown[static_cast<std::size_t>(filemod_)].tint = colours::green;
+        shown[static_cast<std::size_t>(slotMode_)].tint = colours::green;
     }
     return shown;
 }
@@ -127,15 +127,18 @@ void TitleScreen::press(const std::string& label) {
     if (label == "Back") {
         page_ = Page::main;
     } else if (page_ == Page::main) {
-        label == "Start" ? showSlots() : showPanel(label == "Credits" ? Page::credits : Page::controls);
+        if (label == "Start")
+            showSlots();
+        else
+            showPanel(label == "Credits" ? Page::credits : Page::controls);
     } else if (page_ == Page::windowModes) {
         setWindowMode(static_cast<WindowMode>(std::ranges::find(windowModeButtons, label, &Button::label) -
                                               windowModeButtons.begin()));
     } else if (page_ == Page::gender) {
         createGame(label);
     } else {
-        filemod_ = static_cast<SlotMode>(std::ranges::find(slotModeLabels, label) - slotModeLabels.begin());
-        if (filemod_ != SlotMode::copy) filecopy_.clear();
+        slotMode_ = static_cast<SlotMode>(std::ranges::find(slotModeLabels, label) - slotModeLabels.begin());
+        if (slotMode_ != SlotMode::copy) copySource_.clear();
     }
 }
 
@@ -146,7 +149,7 @@ void TitleScreen::showPanel(Page page) {
 
 void TitleScreen::showSlots() {
     page_ = Page::slots;
-    filemod_ = SlotMode::play;
+    slotMode_ = SlotMode::play;
     readSlots();
 }
 
@@ -162,16 +165,18 @@ void TitleScreen::setWindowMode(WindowMode mode) {
 
 void TitleScreen::chooseSlot(const SlotPanel& slot) {
     state_.filechosen = slot.file();
-    if (filemod_ == SlotMode::play)
-        slot.used() ? load(slot) : askName();
-    else if (filemod_ == SlotMode::erase && slot.used())
+    if (slotMode_ == SlotMode::play && slot.used())
+        load(slot);
+    else if (slotMode_ == SlotMode::play)
+        askName();
+    else if (slotMode_ == SlotMode::erase && slot.used())
         askToErase();
-    else if (filemod_ == SlotMode::copy && slot.used() && filecopy_.empty())
-        filecopy_ = slot.file();
-    else if (filemod_ == SlotMode::copy && !slot.used() && !filecopy_.empty())
+    else if (slotMode_ == SlotMode::copy && slot.used() && copySource_.empty())
+        copySource_ = slot.file();
+    else if (slotMode_ == SlotMode::copy && !slot.used() && !copySource_.empty())
         askToCopy();
     else
-        return filecopy_.clear();
+        return copySource_.clear();
     context_.audio.play("snd_cursor");
 }
 
@@ -198,8 +203,8 @@ void TitleScreen::askToCopy() {
     state_.mdialog = copying;
     dialog.emplace(Dialog::Kind::question, "Are you sure you wish to copy to this file?",
                    [this](const std::string&) {
-                       finishFileWork("copied", copySlot(context_.files, filecopy_, state_.filechosen));
-                       filecopy_.clear();
+                       finishFileWork("copied", copySlot(context_.files, copySource_, state_.filechosen));
+                       copySource_.clear();
                    });
 }
 
@@ -234,7 +239,7 @@ void TitleScreen::draw(Canvas& canvas) const {
         Button{state_.name, {300, 60}, 1, 1, colours::cyan}.draw(canvas, std::nullopt);
     } else if (page_ == Page::slots) {
         for (const SlotPanel& slot : slots_)
-            slot.draw(canvas, filemod_ == SlotMode::copy && slot.file() == filecopy_, age_);
+            slot.draw(canvas, slotMode_ == SlotMode::copy && slot.file() == copySource_, age_);
     }
     for (const Button& button : pageButtons()) button.draw(canvas, dialog ? std::nullopt : pointer_);
     if (dialog) dialog->draw(canvas, pointer_);
@@ -245,9 +250,11 @@ void TitleScreen::drawPanel(Canvas& canvas) const {
     canvas.sprite("spr_menu", panel::plain, panel::corner, scaled(1, alpha));
     for (const auto& [heading, y, lines] : page_ == Page::credits ? credits : controls) {
         canvas.text(heading, {300, y}, {.alpha = alpha, .centred = true});
-        int lineY = y + 10;
-        for (const char* line : lines)
-            canvas.text(line, {300, lineY += 20}, {.font = Font::fnt_time, .alpha = alpha, .centred = true});
+        int lineY = y + 30;
+        for (const char* line : lines) {
+            canvas.text(line, {300, lineY}, {.font = Font::small, .alpha = alpha, .centred = true});
+            lineY += 20;
+        }
     }
 }
 

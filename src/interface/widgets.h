@@ -1,4 +1,4 @@
-// The pieces that every screen is made of: buttons, icons and the fade of a panel.
+// What a screen is, and the pieces that every one is made of: buttons, icons and the fade of a panel.
 #pragma once
 
 #include <string>
@@ -39,7 +39,9 @@ SpriteStyle scaled(double scale, double alpha = 1, Colour tint = colours::white)
 // Draws nothing for a name that is no item.
 void drawItemIcon(Canvas& canvas, std::string_view item, Point at, const SpriteStyle& style);
 
-// Alpha that rises and falls by 0.08 a step.
+constexpr int fadePercentPerStep = 8;
+
+// The opacity of a panel as it opens and closes.
 class PanelFade {
 public:
     enum class Phase { hidden, opening, shown, closing };
@@ -58,9 +60,7 @@ private:
     int percent_ = 0;
 };
 
-constexpr int fadePercentPerStep = 8;
-
-// One room of the game, as the player sees and works it.
+// The start-up picture, the title or a room in play, as the player sees and works it.
 class Screen {
 public:
     virtual ~Screen() = default;

@@ -29,14 +29,14 @@ const std::array<Pen, 3> pens{{
 }};
 
 bool contestUnderWay(const World& world) {
-    return contestOn(world.state.date()) && world.control.thour >= festivalOpens &&
-           world.control.thour < festivalCloses;
+    return contestOn(world.state.date()) && world.control.hour >= festivalOpens &&
+           world.control.hour < festivalCloses;
 }
 
 // The room in which the whole village is gathered just now.
 std::optional<RoomId> gathering(const World& world) {
     if (contestUnderWay(world)) return world.state.date() == fishingFestival ? rm_farm : rm_festival;
-    if (world.state.date() == newYearsEve && world.control.thour >= festivalCloses) return rm_festival;
+    if (world.state.date() == newYearsEve && world.control.hour >= festivalCloses) return rm_festival;
     return std::nullopt;
 }
 
@@ -54,7 +54,7 @@ void fillPens(World& world) {
         for (std::size_t slot = 0; slot < pen.spots.size(); ++slot) {
             const AnimalId id{pen.kind, slot};
             if (animal(world.state, id).life <= 0) continue;
-            const Direction facing = world.context.random.pick(std::array{East, North, West, South});
+            const Direction facing = world.context.random.pick(allDirections);
             world.addWalker(id.name(), pen.spots[slot], facing, Hold::free).animal = id;
         }
     }
@@ -90,7 +90,7 @@ void runChains(World& world) {
 // A scene that goes on, and a festival, keep their music; so does a scene that has just chosen its own.
 void playMusic(World& world, Music before) {
     GameState& state = world.state;
-    if (state.music == before && world.control.eventpart == 0)
+    if (state.music == before && world.control.sceneStep == 0)
         state.music = static_cast<Music>(static_cast<int>(Music::spring) + state.season);
     world.context.audio.playMusic(static_cast<int>(state.music));
     world.context.audio.rampMusic(musicGain, musicRampMilliseconds);
@@ -105,7 +105,7 @@ void enterRoom(World& world) {
     state.holiday = contestUnderWay(world) || state.date() == newYearsEve;
     if (contestUnderWay(world)) {
         state.music = Music::festival;
-        world.control.eventpart = -1;
+        world.control.sceneStep = -1;
     }
     placeVillagers(world);
     fillPens(world);

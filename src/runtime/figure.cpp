@@ -66,7 +66,7 @@ int Figure::walkFrame() const {
 
 const char* spriteSuffix(Direction direction) {
     constexpr std::array suffixes{"_e", "_n", "_w", "_s"};
-    return suffixes[static_cast<std::size_t>(direction / 90)];
+    return suffixes[indexOf(direction)];
 }
 
 }  // namespace furrow

@@ -1,7 +1,9 @@
 // Points, rectangles and the four directions, in pixels with y growing downward.
 #pragma once
 
+#include <array>
 #include <compare>
+#include <cstddef>
 
 namespace furrow {
 
@@ -29,6 +31,12 @@ struct Rect {
 
 // In degrees, anticlockwise.
 enum Direction { East = 0, North = 90, West = 180, South = 270 };
+inline constexpr std::array allDirections{East, North, West, South};
+
+// Its place in `allDirections`, and in any table in that order.
+constexpr std::size_t indexOf(Direction direction) {
+    return static_cast<std::size_t>(direction / North);
+}
 
 constexpr Point unit(Direction direction) {
     return {(direction == East) - (direction == West), (direction == South) - (direction == North)};

@@ -11,7 +11,7 @@
 
 namespace furrow {
 
-// X and Z reach the game as Space and Shift. Escape and Backspace serve only the title's dialogs.
+// X and Z also press Space and Shift. Escape and Backspace serve only the title's dialogs.
 enum class Key { Left, Right, Up, Down, Space, Shift, Enter, F4, Escape, Backspace, X, Z, count };
 
 using KeySet = std::bitset<static_cast<std::size_t>(Key::count)>;

@@ -31,10 +31,10 @@ struct SpriteStyle {
     bool mirrored = false;  // about the middle of the tile whose corner is the position
 };
 
-enum class Font { fnt_text, fnt_time, fnt_calendar };
+enum class Font { text, small, calendar };
 
 struct TextStyle {
-    Font font = Font::fnt_text;
+    Font font = Font::text;
     Colour colour = colours::text;
     double alpha = 1;
     bool centred = false;  // each line, on the position's x
@@ -45,7 +45,7 @@ struct TextStyle {
 struct Light {
     Point centre;
     int radius = 0;
-    float strength = 1;  // of a lamp's
+    float strength = 1;  // as a share of a lamp's
 };
 
 // A frame is drawn in two passes: the room, if there is one, and then the GUI layer.

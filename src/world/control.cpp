@@ -22,8 +22,10 @@ void Control::stepFade(Audio& audio) {
     if (blackout == Blackout::fadingOut) {
         if (darkness < fadeSteps && ++darkness == fadeSteps) audio.rampMusic(0, musicRampMilliseconds);
     } else if (blackout == Blackout::fadingIn) {
-        if (darkness == 0) blackout = Blackout::none;
-        if (darkness > 0) --darkness;
+        if (darkness > 0)
+            --darkness;
+        else
+            blackout = Blackout::none;
     }
 }
 

@@ -24,7 +24,7 @@ constexpr std::array<ToolUse, 4> toolUses{{
 
 constexpr double sowingCost = 2;
 constexpr int fullCharge = 15, hitDelay = 3;
-constexpr int swingFrames = 4, swingPace = 4, releasePace = 5;
+constexpr int swingFrames = 4, tenthsPerFrame = 10, swingPace = 4, releasePace = 5;
 
 const ToolUse& useOf(Tool tool) {
     return toolUses[static_cast<std::size_t>(tool.kind)];
@@ -105,9 +105,9 @@ void Hands::useOnWalker() {
     if (!walker) return;
     const auto is = [&](AnimalKind kind) { return walker->animal && walker->animal->kind == kind; };
     if (state_.equip == "Milker") {
-        if (is(AnimalKind::cow)) getmilk(world_, walker->animal->slot);
+        if (is(AnimalKind::cow)) milkCow(world_, walker->animal->slot);
     } else if (state_.equip == "Shearer") {
-        if (is(AnimalKind::sheep)) getwool(world_, walker->animal->slot);
+        if (is(AnimalKind::sheep)) shearSheep(world_, walker->animal->slot);
     } else {
         world_.talkTo(*walker, true);
     }
@@ -153,18 +153,22 @@ void Hands::runTimers() {
 
 void Hands::land() {
     for (const Point tile : hitTiles_) {
-        if (!hitRocks_ && world_.field) world_.field->work(tile);
-        if (const Store* rock = storeAt(world_.stores.rocks, tile); rock && hitRocks_)
-            hitRock(world_, rock->index);
+        if (hitRocks_) {
+            if (const Store* rock = storeAt(world_.stores.rocks, tile)) hitRock(world_, rock->index);
+        } else if (world_.field) {
+            world_.field->work(tile);
+        }
     }
 }
 
 void Hands::animate() {
     if (charge_ && ++*charge_ == fullCharge) world_.context.audio.play("snd_charge");
-    if (!action_ || (action_->tenths += action_->pace) < swingFrames * 10) return;
+    if (!action_) return;
+    action_->tenths += action_->pace;
+    if (action_->tenths < swingFrames * tenthsPerFrame) return;
     if (line_) {
         action_->pace = 0;
-        action_->tenths = (swingFrames - 1) * 10;
+        action_->tenths = (swingFrames - 1) * tenthsPerFrame;
         line_->waitForBite();
     } else {
         action_.reset();
@@ -187,7 +191,7 @@ void Hands::checkPassOut() {
 
 std::optional<Hands::Pose> Hands::pose() const {
     if (!action_) return std::nullopt;
-    return Pose{action_->sprite, action_->tenths / 10};
+    return Pose{action_->sprite, action_->tenths / tenthsPerFrame};
 }
 
 }  // namespace furrow

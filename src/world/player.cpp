@@ -103,9 +103,9 @@ void Player::interact() {
     } else if (world_.field && world_.field->pick(ahead)) {
         return;
     } else if (const Store* hive = storeAt(world_.stores.beehives, ahead)) {
-        gethoney(world_, hive->index);
+        takeHoney(world_, hive->index);
     } else if (const Store* nest = storeAt(world_.stores.nests, ahead); nest && direction == North) {
-        getegg(world_, nest->index);
+        takeEgg(world_, nest->index);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace furrow {
 namespace {
 
-constexpr int openDoorFrame = 3;
+constexpr int openDoorFrame = 3, doorFramesPerSecond = 12;
 // No building reaches further than this from the tile that it is anchored on.
 constexpr int largestReach = 20 * tileSize;
 
@@ -24,9 +24,9 @@ bool isPresent(const Placement& thing, const GameState& state) {
     const std::string_view when = thing.text("when");
     if (when.empty()) return true;
     const bool mineOpen = state.Event[flag::mineOpen] == 1;
-    const std::array<std::pair<std::string_view, bool>, 7> conditions{{
+    const std::array<std::pair<std::string_view, bool>, 6> conditions{{
         {seasonKey(state.season), true},
-        {"summer_and_fall", state.season == Summer || state.season == Fall},
+
         {"not_winter", state.season != Winter},
         {"mine_open", mineOpen},
         {"mine_closed", !mineOpen},
@@ -63,9 +63,10 @@ bool Scenery::openDoorAt(Point point) {
 }
 
 int Scenery::frameOf(const Prop& prop) const {
-    if (prop.openedAt)
-        return prop.frame +
-               static_cast<int>(std::min<std::int64_t>((steps_.now - *prop.openedAt) * 2 / 5, openDoorFrame));
+    if (prop.openedAt) {
+        const std::int64_t swung = (steps_.now - *prop.openedAt) * doorFramesPerSecond / stepsPerSecond;
+        return prop.frame + static_cast<int>(std::min<std::int64_t>(swung, openDoorFrame));
+    }
     if (prop.loop == 0) return prop.frame;
     // Neighbours are out of step with one another, or a whole sea would blink at once.
     const int offset = std::abs(prop.at.x * 7 + prop.at.y * 13) / tileSize;

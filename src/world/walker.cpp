@@ -11,7 +11,7 @@ namespace {
 constexpr int pushesToGiveWay = 30;
 constexpr int lightRadius = 48;
 constexpr int firstPause = 30, pause = 40, pauseSpread = 30, watchingPause = 10, blockedPause = 5;
-constexpr double apart = 32, near = 33;
+constexpr double apart = 32, near = 33;  // gaps at which it forgets being pushed, and watches the player
 
 // Between the edges of two tile-sized boxes.
 double gap(Point a, Point b) {
@@ -62,7 +62,7 @@ void Walker::wander() {
         direction = towards(world_.player->position - position);
         wander_.arm(watchingPause);
     } else if (world_.playerFree()) {
-        setOff(random.pick(std::array{East, North, West, South}));
+        setOff(random.pick(allDirections));
     }
 }
 
@@ -84,11 +84,8 @@ void Walker::step() {
 }
 
 std::string Walker::spriteName() const {
-    std::string stem = name;
-    if (const auto kind = kindNamedBy(name))
-        stem = species(*kind).name;
-    else if (name != "Cat" && !villagerNamed(name))
-        stem = villagerNames[Lenna];
+    const auto kind = kindNamedBy(name);
+    std::string stem(kind ? species(*kind).name : name);
     stem[0] = static_cast<char>(std::tolower(stem[0]));
     if (animal && animal->kind == AnimalKind::sheep && world_.state.sheep_shear[animal->slot] != 0)
         stem = "shorn";

@@ -1,13 +1,9 @@
 // How many tiles' walk each cell of a room is from one cell, going round the walls.
 #pragma once
 
-#include <array>
-
 #include "runtime/grid.h"
 
 namespace furrow {
-
-constexpr std::array allDirections{East, North, West, South};
 
 class Distances {
 public:

@@ -166,7 +166,7 @@ void Monkey::walkUpTo(Point cell) {
         const Point here = cellOf(player.position);
         if (walk.to(here) == Distances::noWay || (!goesIn && player.tileAhead() == cell * tileSize)) break;
         const auto left = [&](Direction way) { return walk.to(here + unit(way)); };
-        const Key arrow = arrows[static_cast<std::size_t>(std::ranges::min(allDirections, {}, left) / 90)];
+        const Key arrow = arrows[indexOf(std::ranges::min(allDirections, {}, left))];
         if (onGrid(player.position) && held != arrow) {
             if (held) up(*held);
             down(*(held = arrow));

@@ -6,16 +6,15 @@
 namespace furrow {
 namespace {
 
-constexpr std::array directions{North, South, West, East};
 constexpr int patience = 2000;  // tries at anything before the pilot gives up
 
 Key arrowFor(Direction direction) {
     constexpr std::array keys{Key::Right, Key::Up, Key::Left, Key::Down};
-    return keys[static_cast<std::size_t>(direction / 90)];
+    return keys[indexOf(direction)];
 }
 
 std::optional<Direction> directionTo(Point from, Point neighbour) {
-    for (const Direction direction : directions)
+    for (const Direction direction : allDirections)
         if (from + unit(direction) == neighbour) return direction;
     return std::nullopt;
 }
@@ -91,8 +90,8 @@ void Pilot::settle() {
 
 void Pilot::answer() {
     const Box& box = driver_.textbox()->box;
-    for (int before = -1; box.paydebt > before && box.paydebt < state_.gold - goldKeptOnPaymentDay;) {
-        before = box.paydebt;
+    for (int before = -1; box.payment > before && box.payment < state_.gold - goldKeptOnPaymentDay;) {
+        before = box.payment;
         driver_.press(Key::Right);
     }
     const Answer* kindest = *std::ranges::max_element(box.answers, {}, &Answer::points);
@@ -119,7 +118,7 @@ std::optional<Direction> Pilot::firstMove(const Goal& goal) const {
         for (std::size_t i = 0; i < reached.size(); ++i) {
             const auto [cell, first] = reached[i];
             if (goal(cell)) return first;
-            for (const Direction direction : directions) {
+            for (const Direction direction : allDirections) {
                 if (closed.blocked(cell + unit(direction))) continue;
                 closed.set(cell + unit(direction), true);
                 reached.emplace_back(cell + unit(direction), first.value_or(direction));
@@ -158,8 +157,9 @@ void Pilot::goTo(RoomId room) {
             const RoomId next = nextRoomOnTheWay(state_, driver_.game.room(), room);
             const std::vector<Warp>& warps = driver_.world().warps;
             travel([&](Point cell) {
-                return std::ranges::any_of(
-                    warps, [&](const Warp& warp) { return warp.rm == next && cellOf(warp.at) == cell; });
+                return std::ranges::any_of(warps, [&](const Warp& warp) {
+                    return warp.destination == next && cellOf(warp.at) == cell;
+                });
             });
             return false;
         },
@@ -214,7 +214,7 @@ void Pilot::openMenu(int entry) {
         "open the menu");
     driver_.waitUntil([&] { return driver_.play().menuFade.shown(); });
     const PauseMenu& menu = driver_.play().pauseMenu;
-    while (menu.menuchoice != entry) driver_.press(menu.menuchoice < entry ? Key::Down : Key::Up);
+    while (menu.entryChosen != entry) driver_.press(menu.entryChosen < entry ? Key::Down : Key::Up);
     driver_.press(Key::Space);
 }
 

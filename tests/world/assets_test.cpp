@@ -65,7 +65,7 @@ TEST_F(Assets, BothPlayersWithEveryToolInEveryDirection) {
         for (const Item& item : catalogue()) {
             const auto tool = toolNamed(item.name);
             if (!tool && item.name != "Corn(s)") continue;
-            for (const Direction facing : directions) {
+            for (const Direction facing : allDirections) {
                 if (tool && tool->kind == ToolKind::rod && facing != South) continue;
                 startFishing();
                 state().energy = fullEnergy;
@@ -96,7 +96,7 @@ TEST_F(Assets, EveryoneWalkingEveryWayAndInWeddingClothes) {
                 added.animal = AnimalId::named(name);
                 figures.push_back(&added);
             }
-            for (const Direction way : directions) {
+            for (const Direction way : allDirections) {
                 for (Figure* figure : figures) figure->direction = way, figure->speed = walkSpeed;
                 for (int steps = 0; steps < 10; ++steps) {
                     for (Figure* figure : figures) figure->move();

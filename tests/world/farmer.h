@@ -8,7 +8,6 @@
 
 namespace furrow {
 
-inline constexpr std::array directions{North, South, West, East};
 constexpr Point fieldCorner{608, 320}, midField{864, 576}, bedside{128, 192};
 
 inline std::ostream& operator<<(std::ostream& out, Point point) {

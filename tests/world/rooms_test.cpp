@@ -63,7 +63,7 @@ bool isEverEntered(RoomId room) {
 std::set<Exit> exitsOf(Farmer& game, RoomId room) {
     game.enter(room, {});
     std::set<Exit> found;
-    for (const Warp& warp : game.world().warps) found.emplace(warp.rm, warp.arrival);
+    for (const Warp& warp : game.world().warps) found.emplace(warp.destination, warp.arrival);
     return found;
 }
 
@@ -113,14 +113,14 @@ public:
             if (world.walls.blocked(cellOf(tile)) || world.warpAt(tileAt(tile)) ||
                 !floor_.insert(tile).second)
                 continue;
-            for (const Direction way : directions) open.push_back(tile + unit(way) * tileSize);
+            for (const Direction way : allDirections) open.push_back(tile + unit(way) * tileSize);
         }
     }
 
     bool stands(Point tile) const { return floor_.contains(tile); }
     bool faces(Point tile, Direction way) const { return stands(tile - unit(way) * tileSize); }
     bool faces(Point tile) const {
-        return std::ranges::any_of(directions, [&](Direction way) { return faces(tile, way); });
+        return std::ranges::any_of(allDirections, [&](Direction way) { return faces(tile, way); });
     }
 
     void checkWaysOut() const {
@@ -131,7 +131,7 @@ public:
             EXPECT_TRUE(faces(thing.at, North) && world_.warpAt(tileAt(thing.at))) << "door " << thing.at;
         }
         for (const Point tile : floor_)
-            for (const Direction way : directions)
+            for (const Direction way : allDirections)
                 EXPECT_TRUE(world_.walls.contains(cellOf(tile) + unit(way))) << "open edge " << tile;
     }
 

@@ -13,7 +13,7 @@ Effect endBox(Box::Ending how) {
 }
 
 void addPrompts(PageBook& book) {
-    const Effect fadeOut = endBox(Box::Ending::atOnce), vanish = endBox(Box::Ending::withoutFade);
+    const Effect fadeOut = endBox(Box::Ending::fadeOut), vanish = endBox(Box::Ending::vanish);
     book.branch(sub::bedPrompt, {
         narrate("Do you want to go to bed? (data will\nautomatically be saved)")
             .when(stateIs(isPaymentEve), "Do you want to go to bed?\n(Tomorrow is payment day! The\ngame will NOT save tonight!)")
@@ -38,7 +38,7 @@ Condition staffed(Point spot, std::optional<Villager> clerk = {}) {
 }
 
 Page opensShop(Page greeting) {
-    return greeting.does([](Box& box, World&) { box.checkStore = true; });
+    return greeting.does([](Box& box, World&) { box.opensShop = true; });
 }
 
 void addCounters(PageBook& book) {

@@ -27,7 +27,7 @@ const std::map<std::string, std::vector<std::string>> kinds{
     {"rock", {"rock"}},
 };
 const std::set<std::string> conditions{
-    "spring",      "summer",    "fall",    "winter",          "summer_and_fall",    "not_winter",
+    "spring",      "summer",    "fall",    "winter",          "not_winter",
     "mine_closed", "mine_open", "wedding", "married_kaitlyn", "not_married_kaitlyn"};
 const std::set<std::string> commonKeys{"kind", "sprite", "ground", "at", "frame", "flip", "solid", "when"};
 
