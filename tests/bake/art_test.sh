@@ -1,11 +1,12 @@
 #!/bin/bash
-# art_test.sh BAKE-ART: a sound pair of sources bakes, and each fault in them stops with its file and line.
+# art_test.sh BAKE-ART: a sound set of sources bakes, and each fault in them stops with its file and line.
 set -u
 bake=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 mkdir sound
+printf '%s\n' 'GIMP Palette' '0 64 0 moss0' '0 128 0 moss1' > sound/colours.gpl
 
 cat > sound/things.art <<'END'
 key g=#40a040
@@ -38,6 +39,7 @@ expect_fault() {
     fi
 }
 
+expect_fault colours.gpl 's/moss1/moss2/' 3
 expect_fault things.art 's/|gg/|gx/' 3
 expect_fault things.art 's/rect/wreck/' 5
 expect_fault things.art 's/2 2 4 4/2 2 4\/0 4/' 5
@@ -49,4 +51,8 @@ expect_fault room.toml '5s/^./?/' 5
 expect_fault room.toml 's/"tuft"/"turf"/' 13
 expect_fault room.toml 's/, py = 32//' 13
 expect_fault room.toml 's/legend =/legend/' 14
+if [[ $("$bake" out sound sound/colours.gpl 2>&1) != *"colours.gpl:2: "* ]]; then
+    echo "a palette given twice was not refused"
+    status=1
+fi
 exit $status

@@ -84,8 +84,7 @@ void Library::describe(Sprite& sprite, const Line& line) {
     } else if (command == "origin") {
         sprite.originX = line.number(1);
         sprite.originY = line.number(2);
-    } else if (command == "scale") {
-        sprite.scaleX = sprite.scaleY = line.fraction(1);
+
     } else if (command == "shown-at") {
         sprite.scaleX /= line.fraction(1);
         sprite.scaleY /= line.fraction(2);
@@ -101,7 +100,7 @@ void Library::describe(Sprite& sprite, const Line& line) {
         sprite.connects = true;
     } else if (command == "animate") {
         sprite.loop = line.number(1);
-        sprite.animation = line.number(2);
+        sprite.pace = line.number(2);
     } else if (command == "lit") {
         sprite.lit = line.word(1);
     } else if (command == "glow") {

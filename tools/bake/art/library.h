@@ -8,7 +8,9 @@
 
 namespace bake {
 
-constexpr int tileSize = 16;  // art pixels
+constexpr int tileSize = 16;   // art pixels
+constexpr int gamePixels = 2;  // to an art pixel
+enum Season : std::size_t { Spring, Summer, Fall, Winter };
 constexpr std::array<const char*, 4> seasonNames{"spring", "summer", "fall", "winter"};
 
 // A declaration and the lines under it.
@@ -24,7 +26,7 @@ struct Sprite {
     std::filesystem::path file;
     std::vector<Image> frames;
     int originX = 0, originY = 0;
-    double scaleX = 2, scaleY = 2;  // game pixels to an art pixel
+    double scaleX = gamePixels, scaleY = gamePixels;
     int slice = 0;
 
     // What a room needs to know to place it.
@@ -32,8 +34,8 @@ struct Sprite {
     std::vector<Box> solid;
     std::string plane = "standing";
     bool connects = false;
-    int animation = 0;  // steps to a frame
-    int loop = 0;       // frames to a loop
+    int pace = 0;  // steps to a frame
+    int loop = 0;  // frames to a loop
     std::string lit;
     std::optional<std::array<int, 3>> glow;  // x, y, radius
 };

@@ -8,6 +8,7 @@ namespace bake {
 namespace {
 
 constexpr Rgba shadowColour{43, 29, 46, 64};
+constexpr int toDarkest = -9;  // more steps than any ramp has
 
 bool inEllipse(Box box, int x, int y) {
     const double u = (x + 0.5 - box.x) / box.w * 2 - 1, v = (y + 0.5 - box.y) / box.h * 2 - 1;
@@ -269,7 +270,8 @@ private:
             for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
                 if (!before.opaque(x + dx, y + dy)) continue;
                 const Rgba touched = before.at(x + dx, y + dy);
-                plot(x, y, line.words.size() > 1 ? colour(line, 1) : library_.palette().shaded(touched, -9));
+                plot(x, y,
+                     line.words.size() > 1 ? colour(line, 1) : library_.palette().shaded(touched, toDarkest));
                 return;
             }
         });

@@ -20,11 +20,17 @@ bool isHexColour(const std::string& word) {
 
 void Palette::load(const std::filesystem::path& gimpPalette) {
     std::ifstream in(gimpPalette);
-    for (std::string text; std::getline(in, text);) {
+    if (!in) throw std::runtime_error(gimpPalette.string() + ": cannot be read");
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
         unsigned r = 0, g = 0, b = 0;
         std::string name;
-        if (std::istringstream(text) >> r >> g >> b >> name)
-            add(name.substr(0, name.size() - 1), {channel(r), channel(g), channel(b), 255});
+        if (!(std::istringstream(text) >> r >> g >> b >> name)) continue;
+        const Line line{gimpPalette.string() + ":" + std::to_string(number), {name}, {}};
+        if (colours_.contains(name)) line.fail("this colour exists already: is the palette given twice?");
+        const std::string ramp = name.substr(0, name.size() - 1);
+        add(ramp, {channel(r), channel(g), channel(b), 255});
+        if (!colours_.contains(name)) line.fail("the colours of a ramp are numbered in order from 0");
     }
 }
 

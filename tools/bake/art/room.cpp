@@ -1,12 +1,11 @@
 #include "room.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 namespace bake {
 namespace {
-
-constexpr int gamePixels = 2;  // to an art pixel
 
 bool isExit(const Thing& thing) {
     return thing.kind == "warp" || thing.kind == "quicktravel";
@@ -19,14 +18,14 @@ bool isPainted(const Thing& thing) {
 }
 
 int nearestTile(int artPixels) {
-    return (artPixels + tileSize / 2 + 64 * tileSize) / tileSize - 64;
+    return static_cast<int>(std::floor(static_cast<double>(artPixels) / tileSize + 0.5));
 }
 
 std::vector<std::pair<int, int>> solidTiles(const Thing& thing) {
     std::vector<std::pair<int, int>> tiles;
     const int column = nearestTile(thing.x), row = nearestTile(thing.y);
     if (thing.kind == "wall" || thing.kind == "shop" || thing.kind == "fish") tiles.emplace_back(column, row);
-    if (!thing.sprite || !thing.solid) return tiles;
+    if (!thing.sprite) return tiles;
     for (const Box box : thing.sprite->solid)
         forEach(box, [&](int dx, int dy) { tiles.emplace_back(column + (thing.flip ? -dx : dx), row + dy); });
     return tiles;
@@ -57,7 +56,7 @@ void writeLook(std::ostream& out, const Thing& thing) {
         if (const int frame = sprite.seasons[season] + thing.frame)
             out << ' ' << seasonNames[season] << '=' << frame;
     if (thing.flip) out << " flip=1";
-    if (sprite.loop) out << " loop=" << sprite.loop << " pace=" << sprite.animation;
+    if (sprite.loop) out << " loop=" << sprite.loop << " pace=" << sprite.pace;
     if (!sprite.lit.empty()) out << " lit=" << sprite.lit;
     if (!sprite.glow) return;
     const auto [x, y, radius] = *sprite.glow;
@@ -99,11 +98,11 @@ void draw(Image& picture, const Thing& thing, std::size_t season) {
 // Previews show the story's extras too: the closed mine in Spring and the wedding in Summer.
 bool previewed(const Thing& thing, std::size_t season) {
     const std::string& when = thing.when;
-    if (when == "not_winter") return season != 3;
-    if (when == "mine_closed" || when == "not_married_kaitlyn") return season == 0;
-    if (when == "mine_open" || when == "married_kaitlyn") return season != 0;
-    if (when == "wedding") return season == 1;
-    return when.empty() || when.find(seasonNames[season]) != when.npos;
+    if (when == "not_winter") return season != Winter;
+    if (when == "mine_closed" || when == "not_married_kaitlyn") return season == Spring;
+    if (when == "mine_open" || when == "married_kaitlyn") return season != Spring;
+    if (when == "wedding") return season == Summer;
+    return when.empty() || when == seasonNames[season];
 }
 
 Image furnished(Image picture, const Room& room, std::size_t season) {
@@ -148,7 +147,7 @@ void bakeRoom(const Room& room, const std::filesystem::path& out, const std::fil
         const Image whole = furnished(ground, room, season);
         const int zoom = room.seasonal ? 2 : 3;
         whole.enlarged(zoom).save(previews / (name + ".png"));
-        if (season == 0) plan(whole, room).enlarged(zoom).save(previews / (room.name + "_plan.png"));
+        if (season == Spring) plan(whole, room).enlarged(zoom).save(previews / (room.name + "_plan.png"));
     }
 }
 

@@ -11,8 +11,8 @@ struct Thing {
     int x = 0, y = 0;  // art pixels of its anchor tile's corner
     int frame = 0;
     bool flip = false;
-    bool solid = true;  // false lifts the walls that its sprite brings
-    std::string when;   // empty for always
+
+    std::string when;  // empty for always
     std::map<std::string, std::string> values;
 };
 

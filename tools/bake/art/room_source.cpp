@@ -29,7 +29,7 @@ const std::map<std::string, std::vector<std::string>> kinds{
 const std::set<std::string> conditions{
     "spring",      "summer",    "fall",    "winter",          "not_winter",
     "mine_closed", "mine_open", "wedding", "married_kaitlyn", "not_married_kaitlyn"};
-const std::set<std::string> commonKeys{"kind", "sprite", "ground", "at", "frame", "flip", "solid", "when"};
+const std::set<std::string> commonKeys{"kind", "sprite", "ground", "at", "frame", "flip", "when"};
 
 class RoomReader {
 public:
@@ -113,7 +113,7 @@ private:
         thing.y = static_cast<int>(std::lround(row * tileSize));
         thing.frame = table["frame"].value_or(0);
         thing.flip = table["flip"].value_or(false);
-        thing.solid = table["solid"].value_or(true);
+
         thing.when = table["when"].value_or(std::string());
         if (!kinds.contains(thing.kind)) fail(table, "no such kind: " + thing.kind);
         if (!thing.when.empty() && !conditions.contains(thing.when))

@@ -19,7 +19,10 @@ Image contactSheet(const std::vector<const Sprite*>& sprites) {
     int x = gap, y = gap, bottom = 0;
     for (const Sprite* sprite : sprites) {
         for (const Image& frame : sprite->frames) {
-            if (x > gap && x + frame.width() > sheetWidth) x = gap, y = bottom + gap;
+            if (x > gap && x + frame.width() > sheetWidth) {
+                x = gap;
+                y = bottom + gap;
+            }
             cells.push_back({&frame, x, y});
             x += frame.width() + 1;
             bottom = std::max(bottom, y + frame.height());

@@ -162,22 +162,24 @@ private:
         });
     }
 
+    bool holds(Box area) const {
+        bool inside = true;
+        forEach(area, [&](int x, int y) { inside &= mask_.at(x, y) && own(x / tileSize, y / tileSize); });
+        return inside;
+    }
+
     void scatter(Image& layer) const {
         int seed = terrain_.order * 100;
-        for (const auto& [picture, share] : look_.scatter) {
+        for (const Terrain::Scatter& detail : look_.scatter) {
             seed += 3;
-            const int w = picture->width(), h = picture->height();
-            forEach({0, 0, map_.columns, map_.rows}, [&, &detail = *picture, chance = share](int column,
-                                                                                             int row) {
-                const int x = column * tileSize +
-                              static_cast<int>(whiteNoise(column, row, seed + 1) * tileSize) - w / 2;
-                const int y =
-                    row * tileSize + static_cast<int>(whiteNoise(column, row, seed + 2) * tileSize) - h / 2;
-                bool fits = whiteNoise(column, row, seed) < chance;
-                if (fits)
-                    forEach({x, y, w, h},
-                            [&](int u, int v) { fits &= mask_.at(u, v) && own(u / tileSize, v / tileSize); });
-                if (fits) layer.draw(detail, x, y);
+            const int w = detail.picture->width(), h = detail.picture->height();
+            forEach({0, 0, map_.columns, map_.rows}, [&](int column, int row) {
+                if (whiteNoise(column, row, seed) >= detail.share) return;
+                const auto offset = [&](int salt) {
+                    return static_cast<int>(whiteNoise(column, row, seed + salt) * tileSize);
+                };
+                const int x = column * tileSize + offset(1) - w / 2, y = row * tileSize + offset(2) - h / 2;
+                if (holds({x, y, w, h})) layer.draw(*detail.picture, x, y);
             });
         }
     }
