@@ -50,6 +50,10 @@ struct GameState {
     bool operator==(const GameState&) const = default;
 
     Date date() const { return {season, day}; }
+    void setDate(Date to) {
+        season = to.season;
+        day = to.day;
+    }
     bool sick() const { return sickness >= sickFrom; }
     bool sceneRunning() const { return activeEvent != scene::none; }
     bool onPC() const { return game_version == "PC"; }
@@ -68,7 +72,10 @@ struct GameState {
     void addSickness(int amount);
     // Work costs twice as much while sick.
     void spendEnergy(double cost) { energy -= sick() ? 2 * cost : cost; }
-    void arriveAt(Point place) { px = place.x, py = place.y; }
+    void arriveAt(Point place) {
+        px = place.x;
+        py = place.y;
+    }
 
     // Calendar and clock
     Season season = Spring;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "abuse/starts.h"
+#include "driver/temporary_folder.h"
 #include "game/saves.h"
 #include "runtime/disk_files.h"
 #include "support/pilot.h"
@@ -21,12 +22,6 @@ using testing::KilledBySignal;
 
 const std::string slot = slotFile(1);
 
-fs::path newFolder() {
-    std::string name = testing::TempDir() + "furrow-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-    return name;
-}
-
 void limitFilesTo(std::size_t bytes) {
     const rlimit size{bytes, bytes}, noCore{0, 0};
     if (setrlimit(RLIMIT_FSIZE, &size) != 0 || setrlimit(RLIMIT_CORE, &noCore) != 0) std::abort();
@@ -39,10 +34,7 @@ protected:
         EXPECT_FALSE(saveGame(files, farm));
         goodSave = files.read(slot).value();
     }
-    ~FailingDisk() override {
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::remove_all(folder);
-    }
+    ~FailingDisk() override { fs::permissions(folder, fs::perms::owner_all); }
 
     // For a child process: it exits with 0 if the player is told in the morning that the night was not saved.
     void sleepAfter(const std::function<void()>& mishap) {
@@ -60,7 +52,8 @@ protected:
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
     }
 
-    const fs::path folder = newFolder();
+    TemporaryFolder temporary;
+    const fs::path folder = temporary.path();
     DiskFiles files{folder};
     GameState farm{.day = 17, .name = "Robin", .gender = "Girl"};
     std::string goodSave;

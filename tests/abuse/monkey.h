@@ -2,8 +2,8 @@
 // any moment it may hold down several keys, click anywhere or lose the window's focus.
 #pragma once
 
-#include "abuse/distances.h"
 #include "abuse/referee.h"
+#include "support/distances.h"
 
 namespace furrow {
 

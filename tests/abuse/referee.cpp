@@ -7,9 +7,9 @@
 #include <sstream>
 #include <utility>
 
-#include "abuse/distances.h"
 #include "game/inventory.h"
 #include "game/items.h"
+#include "support/distances.h"
 
 namespace furrow {
 namespace {

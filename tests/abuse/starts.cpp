@@ -36,8 +36,7 @@ void chooseMoment(GameState& state, Random& random) {
                                                                  {season, cropFestivalDay},
                                                                  {season, paymentDay - 1},
                                                                  {season, paymentDay}});
-    state.season = date.season;
-    state.day = date.day;
+    state.setDate(date);
     state.dayofweek = static_cast<Weekday>(random.upTo(Sunday));
     const int hour = oneOf(
         random, {6, festivalOpens, festivalOpens, 12, 14, festivalJudged, 18, festivalCloses, 22, 24, 24});
@@ -195,7 +194,7 @@ void runErrand(Driver& driver, Random& random) {
     court(state, random, sweetheart, static_cast<int>(next));
     if (!addItem(state, errand.inHand)) removeItem(state, std::string(state.inv_id.back()), fullStack);
     addItem(state, state.equip = errand.inHand);
-    if (errand.day) std::tie(state.season, state.day) = std::pair{errand.day->season, errand.day->day};
+    if (errand.day) state.setDate(*errand.day);
     state.time = clockTime(errand.fromHour) + random.upTo(errand.hours * stepsPerHour - 2);
 
     const auto theirs = whereabouts(state, sweetheart);

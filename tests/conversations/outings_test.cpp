@@ -27,7 +27,7 @@ TEST_P(Partner, TakesTheGoldRingStraightToTheWedding) {
     state().debt = 0;
     state().FP[who] = 60000;
     state().EventStage[who] = 4_stage;
-    hold("Gold Ring");
+    equip("Gold Ring");
     talkAndLeave(true);
     EXPECT_EQ(game.room(), rm_festival);
     EXPECT_EQ(state().activeEvent, scene::heartEvent(who, Heart::proposal));

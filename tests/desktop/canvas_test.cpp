@@ -6,6 +6,7 @@
 #include "desktop/folders.h"
 #include "desktop/sdl.h"
 #include "desktop/snapshot.h"
+#include "driver/temporary_folder.h"
 
 namespace furrow {
 namespace {
@@ -24,7 +25,6 @@ protected:
         paint("sprites/post.png", {8, 4}, {1, 0, 7, 4}, 0xFF00FF00);
         paint("sprites/panel.png", {20, 20}, {2, 2, 16, 16}, 0xFF00FF00);
     }
-    ~CanvasTest() override { fs::remove_all(data); }
 
     void paint(const std::string& file, Point size, SDL_Rect inner, Uint32 colour) const {
         const Surface picture = newSurface(size.x, size.y);
@@ -44,7 +44,8 @@ protected:
         return {box.x, box.y, box.w, box.h};
     }
 
-    const fs::path data = fs::temp_directory_path() / ("furrow-canvas-" + std::to_string(getpid()));
+    TemporaryFolder temporary;
+    const fs::path data = temporary.path();
 };
 
 TEST_F(CanvasTest, RoomSpritesLandOnWholeArtPixels) {

@@ -61,6 +61,9 @@ TEST_F(Menu, TheStatusPageShowsPlayTimeAndPaymentDayOnlyWhileThereIsDebt) {
     openEntry(1);
     state().playtime = (12 * 3600 + 5 * 60 + 9) * stepsPerSecond;
     EXPECT_THAT(Drawing(*this).texts, IsSupersetOf({"Play Time: 12:05:09", "31st-Payment Day"}));
+    state().season = Summer;
+    EXPECT_THAT(Drawing(*this).texts, IsSupersetOf({"2nd-Jennifer's Bday", "12th-Founder's Day",
+                                                    "22nd-Malcolm's Bday", "29th-Crop Fest"}));
     state().season = Winter;
     EXPECT_THAT(Drawing(*this).texts, IsSupersetOf({"31st-Payment Day/", "        New Year's Eve"}));
     state().debt = 0;

@@ -18,11 +18,6 @@ struct Shop : testing::Test, QuietDay {
         read();
         waitUntil([&] { return play().menuFade.shown(); }, 14);
     }
-    void holdFor(Key key, int steps) {
-        down(key);
-        step(steps);
-        up(key);
-    }
     void confirm() {
         press(Key::Up);
         heard();
@@ -80,11 +75,11 @@ TEST_F(Shop, AHeldKeyRaisesTheQuantityEveryFiveStepsAsFarAsTheGoldGoes) {
     EXPECT_EQ(std::tie(screen().shop, state().gold), std::tuple(ShopPage::list, 100));
 
     press(Key::Space);
-    holdFor(Key::Left, 10);
+    hold(Key::Left, 10);
     step(5);
-    holdFor(Key::Right, 21);
+    hold(Key::Right, 21);
     EXPECT_EQ(screen().quantity(), 6);
-    holdFor(Key::Right, 60);
+    hold(Key::Right, 60);
     confirm();
     EXPECT_EQ(heard(), "snd_store");
     EXPECT_EQ(heldCount(state(), "Turnip(s)"), 8);
@@ -115,7 +110,7 @@ TEST_F(Shop, TheListScrollsToItsEndAndOpensAgainAtTheTop) {
 
 TEST_F(Shop, ShippingListsWhatIsHeldNowAndASoldOutStackLeavesAnEmptyRow) {
     addItem(state(), "Bread");
-    hold("Turnip", 2);
+    equip("Turnip", 2);
     visit(rm_shipping);
     removeItem(state(), "Bread");
     greet(sub::shipping);
@@ -124,7 +119,7 @@ TEST_F(Shop, ShippingListsWhatIsHeldNowAndASoldOutStackLeavesAnEmptyRow) {
 
     press(Key::Down);
     press(Key::Space);
-    holdFor(Key::Right, 30);
+    hold(Key::Right, 30);
     confirm();
     EXPECT_EQ(state().gold, 900);
     EXPECT_EQ(screen().highlighted(), "");

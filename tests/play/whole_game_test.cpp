@@ -17,9 +17,9 @@ constexpr Point fieldCorner{19, 10};
 constexpr int mostPlants = 96;
 
 // Grows one crop at a time, ships it, and calls on Lenna every day.
-class Farmer {
+class ModelFarmer {
 public:
-    explicit Farmer(Driver& driver) : driver_(driver), state_(driver.state()), pilot_(driver) {
+    explicit ModelFarmer(Driver& driver) : driver_(driver), state_(driver.state()), pilot_(driver) {
         pilot_.goldKeptOnPaymentDay = 8000;
     }
 
@@ -142,7 +142,7 @@ GameState playToAHappyEnding(std::uint32_t seed) {
     std::optional<Driver> driver(std::in_place, DriverOptions{.seed = seed, .files = &files});
     Pilot(*driver).startNewGame(slot, "Robin", "Boy");
     for (int days = 1; days < 3 * 4 * daysInSeason; ++days) {
-        Farmer farmer(*driver);
+        ModelFarmer farmer(*driver);
         farmer.liveOneDay();
         const GameState morning = driver->state();
         if (farmer.sawNewYear && morning.marriedTo(Lenna)) break;

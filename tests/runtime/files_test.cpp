@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "driver/temporary_folder.h"
 #include "runtime/disk_files.h"
 #include "runtime/ini.h"
 
@@ -33,9 +34,8 @@ TEST(Ini, WritesTextsQuotedAndNumbersPlainBesideWhatWasThere) {
 
 class DiskFilesTest : public testing::Test {
 protected:
-    ~DiskFilesTest() override { fs::remove_all(folder); }
-
-    const fs::path folder = fs::path(testing::TempDir()) / ("furrow-files-" + std::to_string(getpid()));
+    TemporaryFolder temporary;
+    const fs::path folder = temporary.path();
     DiskFiles files{folder / "saves"};
 };
 

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "driver/driver.h"
 #include "eventtext/event_text.h"
-#include "game/inventory.h"
+#include "support/farmer.h"
 
 namespace furrow {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr Point besideTheBed{128, 192}, beforeTheHouse{256, 576}, inTheSquare{448, 416};
+constexpr Point beforeTheHouse{256, 576}, inTheSquare{448, 416};
 
 // A branch, and the page at which the box came into it.
 using Track = std::pair<int, int>;
@@ -28,16 +27,11 @@ Track trackOf(const Page* page) {
 }
 
 // A farm whose story events have all been seen, at that hour of that day.
-struct Farm : Driver {
-    explicit Farm(Date date = {}, int hour = firstHour) {
-        skipIntroduction();
-        state().season = date.season;
-        state().day = date.day;
-        state().time = clockTime(hour);
-    }
+struct Farm : Farmer {
+    explicit Farm(Date date = {}, int hour = firstHour) { setDate(date, hour); }
 
     void wake() {
-        enter(rm_farmhouse, besideTheBed);
+        enter(rm_farmhouse, bedside);
         step();
     }
 
@@ -46,13 +40,10 @@ struct Farm : Driver {
         ASSERT_TRUE(state().sceneRunning());
         const auto over = [&] { return !state().sceneRunning(); };
         for (;;) {
-            waitUntil([&] { return over() || (textbox() && textbox()->active() && textbox()->pos > 0); });
+            waitUntil([&] { return over() || pageTyped(); });
             if (over()) break;
             const Box& box = textbox()->box;
-            if (textbox()->typing()) {
-                step();
-                continue;
-            }
+
             if (const Track here = trackOf(box.page); tracks.empty() || tracks.back().first != here.first)
                 tracks.push_back(here);
             pages.push_back(box.text);
@@ -67,17 +58,6 @@ struct Farm : Driver {
     void playUntilFree() {
         playScene();
         waitUntilFree();
-    }
-
-    const Walker& walker(Villager who) {
-        const auto found = std::ranges::find(world().walkers, villagerNames[who], &Walker::name);
-        if (found == world().walkers.end())
-            throw std::runtime_error(std::string(villagerNames[who]) + " is away");
-        return *found;
-    }
-
-    std::ptrdiff_t walkersWith(Hold hold) {
-        return std::ranges::count(world().walkers, hold, &Walker::freeze);
     }
 
     std::vector<std::string> pages;
@@ -293,13 +273,13 @@ TEST(MainStory, EachFestivalGathersTheVillageAndJudgesAnEntryOnce) {
             farm.enter(c.room, entrance);
             ASSERT_FALSE(farm.state().sceneRunning());
             EXPECT_EQ(farm.world().walkers.size(), villagers.size());
-            EXPECT_EQ(farm.walker(c.judge).freeze, Hold::crowd);
+            EXPECT_EQ(farm.walker(villagerNames[c.judge]).freeze, Hold::crowd);
 
             if (wins) c.excel(farm.state());
             farm.state().festival_occur = c.entry;
             const int goldBefore = farm.state().gold;
             farm.enter(c.room, entrance);
-            const Point beforeTheJudge = farm.walker(c.judge).position + Point{0, tileSize};
+            const Point beforeTheJudge = farm.walker(villagerNames[c.judge]).position + Point{0, tileSize};
             farm.playUntilFree();
 
             ASSERT_EQ(farm.pages.size(), 3U);
@@ -319,12 +299,12 @@ TEST(MainStory, EachBuildingTellsOfItsOwnDead) {
     state.cow[2] = state.sheep[0] = state.chicken[0] = 0;
     state.chicken[3] = 50;
 
-    farm.enter(rm_barn, bakedLayouts().entrance(rm_barn));
+    farm.comeInto(rm_barn);
     farm.playUntilFree();
     EXPECT_EQ(state.cow[2], emptySlot);
     EXPECT_EQ(state.chicken[0], 0);
 
-    farm.enter(rm_coop, bakedLayouts().entrance(rm_coop));
+    farm.comeInto(rm_coop);
     farm.playUntilFree();
     EXPECT_THAT(farm.pages, ElementsAre(HasSubstr("some of your animals"), HasSubstr("one of your animals")));
     ASSERT_EQ(farm.world().walkers.size(), 1U);
@@ -342,11 +322,11 @@ TEST(MainStory, ACouplesDayDateNeedsItsInvitationAndEndsAtHome) {
                           Case{Kaitlyn, Relation::married, rm_village1, rm_private}}) {
         Farm farm(couplesDay, 21);
         farm.state().Relation[c.partner] = c.relation;
-        farm.enter(c.place, bakedLayouts().entrance(c.place));
+        farm.comeInto(c.place);
         EXPECT_FALSE(farm.state().sceneRunning());
 
         farm.state().festival_occur = 0;
-        farm.enter(c.place, bakedLayouts().entrance(c.place));
+        farm.comeInto(c.place);
         EXPECT_EQ(farm.state().activeEvent, scene::couplesDate(c.partner));
         farm.playUntilFree();
         EXPECT_EQ(farm.state().FP[c.partner], 3000);
@@ -367,7 +347,7 @@ TEST(MainStory, TheVillageGathersOnNewYearsEveAndTheCountdownLeadsStraightIntoSp
     farm.state().festival_occur = 0;
     farm.enter(rm_festival, inTheSquare);
     EXPECT_EQ(farm.state().activeEvent, scene::countdown(Kyle));
-    EXPECT_EQ(farm.walker(Kyle).position, (farm.world().player->position + Point{tileSize, 0}));
+    EXPECT_EQ(farm.walker("Kyle").position, (farm.world().player->position + Point{tileSize, 0}));
     // Nobody clicks any more, so a bedtime notice would hold up the night.
     farm.playUntilFree();
     EXPECT_EQ(farm.state().date(), (Date{Spring, 1}));

@@ -12,6 +12,7 @@ public:
     struct Sprite {
         std::string name;
         int frame;
+        Colour tint;
     };
 
     explicit Drawing(const Driver& driver) { driver.game.draw(*this); }
@@ -31,8 +32,8 @@ private:
     void beginRoom(std::string_view, Point) override {}
     void darken(double, std::span<const Light>) override {}
     void beginGui() override {}
-    void sprite(std::string_view name, int frame, Point, const SpriteStyle&) override {
-        sprites.push_back({std::string(name), frame});
+    void sprite(std::string_view name, int frame, Point, const SpriteStyle& style) override {
+        sprites.push_back({std::string(name), frame, style.tint});
     }
     void text(std::string_view words, Point, const TextStyle&) override { texts.emplace_back(words); }
     int textWidth(std::string_view, Font) override { return 0; }

@@ -77,7 +77,7 @@ void Pilot::quit() {
 }
 
 void Pilot::settle() {
-    const auto free = [&] { return driver_.game.title() || state_.freeze == Gate::free; };
+    const auto free = [&] { return driver_.game.title() || driver_.free(); };
     repeatUntil(
         [&] {
             driver_.waitUntil([&] { return free() || driver_.textbox(); });
@@ -101,7 +101,7 @@ void Pilot::answer() {
 void Pilot::waitUntil(int time) {
     for (const int day = state_.day; state_.time < time && state_.day == day;) {
         driver_.step();
-        if (state_.freeze == Gate::held) settle();
+        if (!driver_.free()) settle();
     }
 }
 
@@ -131,7 +131,7 @@ std::optional<Direction> Pilot::firstMove(const Goal& goal) const {
 void Pilot::stepOneTile(Direction direction) {
     const auto moving = [&] { return !onGrid(driver_.world().player->position); };
     driver_.down(arrowFor(direction));
-    for (int steps = 0; steps < 40 && !moving() && state_.freeze == Gate::free; ++steps) driver_.step();
+    for (int steps = 0; steps < 40 && !moving() && driver_.free(); ++steps) driver_.step();
     driver_.up(arrowFor(direction));
     driver_.waitUntil([&] { return !moving(); });
 }
@@ -139,12 +139,12 @@ void Pilot::stepOneTile(Direction direction) {
 bool Pilot::travel(const Goal& goal) {
     repeatUntil(
         [&] {
-            const auto move = state_.freeze == Gate::free ? firstMove(goal) : std::nullopt;
+            const auto move = driver_.free() ? firstMove(goal) : std::nullopt;
             if (move) stepOneTile(*move);
             return !move;
         },
         "get there");
-    const bool undisturbed = state_.freeze == Gate::free;
+    const bool undisturbed = driver_.free();
     settle();
     return undisturbed;
 }
@@ -177,17 +177,13 @@ void Pilot::approach(Point cell) {
 }
 
 void Pilot::approach(const std::string& name) {
-    const auto walker = [&]() -> const Walker& {
-        const auto found = std::ranges::find(driver_.world().walkers, name, &Walker::name);
-        if (found == driver_.world().walkers.end()) throw std::runtime_error(name + " is not here");
-        return *found;
-    };
     repeatUntil(
         [&] {
-            travel([&](Point at) { return directionTo(at, cellOf(walker().position)).has_value(); });
-            face(directionTo(here(), cellOf(walker().position)).value_or(South));
+            travel(
+                [&](Point at) { return directionTo(at, cellOf(driver_.walker(name).position)).has_value(); });
+            face(directionTo(here(), cellOf(driver_.walker(name).position)).value_or(South));
             driver_.step();
-            return driver_.world().player->tileAhead() == walker().position;
+            return driver_.world().player->tileAhead() == driver_.walker(name).position;
         },
         "catch " + name);
 }

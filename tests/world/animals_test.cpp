@@ -1,4 +1,4 @@
-#include "world/farmer.h"
+#include "support/farmer.h"
 
 namespace furrow {
 namespace {
@@ -121,7 +121,7 @@ TEST_F(Animals, TellTheirMoodOrHealthAndThenTheirNeeds) {
 }
 
 TEST_F(Animals, CanBeEnteredInTheirOwnFestivalFromTenUntilFour) {
-    setDate(cowFestival);
+    state().setDate(cowFestival);
     for (const auto& [name, time, asked] : {std::tuple{"Cow2", clockTime(9, 55), false},
                                             {"Cow2", clockTime(16), false},
                                             {"Sheep0", clockTime(12), false},
@@ -136,7 +136,7 @@ TEST_F(Animals, CanBeEnteredInTheirOwnFestivalFromTenUntilFour) {
 }
 
 TEST_F(Animals, TheDeadAreFoundOnEnteringTheirBuildingEvenOnAFestivalDay) {
-    setDate(cowFestival);
+    state().setDate(cowFestival);
     state().time = clockTime(11);
     state().cow = {0, emptySlot, 70, 80};
     state().sheep = {90, 0, emptySlot, emptySlot};

@@ -5,7 +5,7 @@
 
 #include "desktop/snapshot.h"
 #include "game/crops.h"
-#include "world/farmer.h"
+#include "support/farmer.h"
 
 namespace furrow {
 namespace {

@@ -1,6 +1,6 @@
 #include "world/clock.h"
 
-#include "world/farmer.h"
+#include "support/farmer.h"
 
 namespace furrow {
 namespace {
@@ -14,7 +14,7 @@ protected:
     }
 
     void startOnAFestivalMorning(RoomId room, Point at, int stepsBeforeTen) {
-        setDate(chickenFestival);
+        state().setDate(chickenFestival);
         start(room, at);
         state().time = clockTime(10) - stepsBeforeTen;
     }
@@ -113,7 +113,7 @@ TEST_F(Clock, TenOClockBreaksNeitherAWarpNorTheNight) {
 }
 
 TEST_F(Clock, FourOClockDrawsThePodiumWithoutThePlayerAndReleasesTheCrowd) {
-    setDate(fishingFestival);
+    state().setDate(fishingFestival);
     state().time = clockTime(15, 55);
     state().festival_points = 20;
     start(rm_farm, midField);
@@ -121,11 +121,11 @@ TEST_F(Clock, FourOClockDrawsThePodiumWithoutThePlayerAndReleasesTheCrowd) {
         world().openBox(BoxRequest::notice("Caught a Trout!"));
         read();
     }
-    const auto standing = [&] { return std::ranges::count(world().walkers, Hold::crowd, &Walker::freeze); };
+
     waitUntil([&] { return state().time == clockTime(16) - 1; });
-    EXPECT_GT(standing(), 0);
+    EXPECT_GT(walkersWith(Hold::crowd), 0);
     step();
-    EXPECT_EQ(standing(), 0);
+    EXPECT_EQ(walkersWith(Hold::crowd), 0);
     EXPECT_TRUE(villagerNamed(state().festival_place[0]));
     EXPECT_EQ(state().gold, 500);
 }

@@ -1,5 +1,6 @@
 // What the picture tells the player about the state of the farm.
-#include "world/farmer.h"
+#include "support/drawing.h"
+#include "support/farmer.h"
 
 namespace furrow {
 namespace {
@@ -7,30 +8,17 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
-// Notes each sprite as "name frame", followed by " grey" when it is tinted.
-struct SpriteList : Canvas {
-    void sprite(std::string_view name, int frame, Point, const SpriteStyle& style) override {
-        drawn.push_back(std::string(name) + ' ' + std::to_string(frame) +
-                        (style.tint == colours::grey ? " grey" : ""));
-    }
-    void beginRoom(std::string_view, Point) override {}
-    void darken(double, std::span<const Light>) override {}
-    void beginGui() override {}
-    void text(std::string_view, Point, const TextStyle&) override {}
-    int textWidth(std::string_view, Font) override { return 0; }
-    void fill(Rect, Colour, double) override {}
-
-    std::vector<std::string> drawn;
-};
-
 class Looks : public testing::Test, protected Farmer {
 protected:
+    // Each as "name frame", followed by " grey" when it is tinted.
     std::vector<std::string> spritesIn(RoomId room, Point at = {}) {
         enter(room, at);
         for (Walker& walker : world().walkers) walker.direction = South;
-        SpriteList list;
-        world().draw(list);
-        return list.drawn;
+        std::vector<std::string> drawn;
+        const Drawing drawing(*this);
+        for (const auto& [name, frame, tint] : drawing.sprites)
+            drawn.push_back(name + ' ' + std::to_string(frame) + (tint == colours::grey ? " grey" : ""));
+        return drawn;
     }
 };
 

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "world/farmer.h"
+#include "support/farmer.h"
 
 namespace furrow {
 namespace {

@@ -2,7 +2,8 @@
 #include <set>
 
 #include "roomentry/timetable.h"
-#include "world/farmer.h"
+#include "support/distances.h"
+#include "support/farmer.h"
 
 namespace furrow {
 namespace {
@@ -107,14 +108,11 @@ TEST(Rooms, HoldTheirCountersAndEveryHiveNestAndRockOnce) {
 class Survey {
 public:
     Survey(const World& world, Point arrival) : world_(world) {
-        for (std::vector open{arrival}; !open.empty();) {
-            const Point tile = open.back();
-            open.pop_back();
-            if (world.walls.blocked(cellOf(tile)) || world.warpAt(tileAt(tile)) ||
-                !floor_.insert(tile).second)
-                continue;
-            for (const Direction way : allDirections) open.push_back(tile + unit(way) * tileSize);
-        }
+        Grid closed = world.walls;
+        for (const Warp& warp : world.warps) closed.set(cellOf(warp.at), true);
+        if (closed.blocked(cellOf(arrival))) return;
+        const Distances walk(closed, cellOf(arrival));
+        for (const Point cell : walk.reached) floor_.insert(cell * tileSize);
     }
 
     bool stands(Point tile) const { return floor_.contains(tile); }

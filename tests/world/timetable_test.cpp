@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "world/farmer.h"
+#include "support/farmer.h"
 
 namespace furrow {
 namespace {
@@ -11,7 +11,7 @@ using Company = std::map<std::string, Point>;
 
 Company companyIn(Farmer& game, RoomId room, int time) {
     game.state().time = time;
-    game.enter(room, bakedLayouts().entrance(room));
+    game.comeInto(room);
     Company company;
     for (const Walker& walker : game.world().walkers) company[walker.name] = walker.position;
     return company;
@@ -43,7 +43,7 @@ TEST(Timetable, ShopsAreStaffedFromTenUntilFourOnTheirDays) {
             for (const int time : {clockTime(9, 59), clockTime(10), clockTime(15, 59), clockTime(16)}) {
                 companyIn(game, room, time);
                 const bool open = days[day] != '-' && time >= clockTime(10) && time < clockTime(16);
-                EXPECT_EQ(std::ranges::count(game.world().walkers, Hold::held, &Walker::freeze), open)
+                EXPECT_EQ(game.walkersWith(Hold::held), open)
                     << roomNames[room] << " on day " << day << " at " << time;
             }
         }
@@ -90,7 +90,7 @@ TEST(Timetable, AFestivalEmptiesTheVillage) {
              {newYearsEve, clockTime(20), true, true, 9},
          }) {
         Farmer game;
-        game.setDate(c.date);
+        game.state().setDate(c.date);
         const bool empty = companyIn(game, rm_village1, c.time).empty();
         EXPECT_EQ(std::tie(empty, game.state().holiday, game.audio.track),
                   std::tie(c.empty, c.holiday, c.track))

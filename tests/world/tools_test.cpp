@@ -1,6 +1,6 @@
 #include <set>
 
-#include "world/farmer.h"
+#include "support/farmer.h"
 
 namespace furrow {
 namespace {
@@ -264,7 +264,7 @@ TEST_F(Fishing, AMissedBiteIsFollowedByAnotherThreeToNineSecondsLater) {
 }
 
 TEST_F(Fishing, OnlyFishCountAtTheFestivalEvenThoseThatDoNotFit) {
-    setDate(fishingFestival);
+    state().setDate(fishingFestival);
     addItem(state(), "Shrimp", fullStack);
     startFishing();
     std::set<std::string> catches;

@@ -15,8 +15,7 @@ constexpr int afterTheJudging = clockTime(festivalJudged, 30);
 void holdFestival(Driver& driver) {
     driver.skipIntroduction();
     GameState& state = driver.state();
-    state.season = fishingFestival.season;
-    state.day = fishingFestival.day;
+    state.setDate(fishingFestival);
     state.time = afterTheJudging;
     state.crop_plant.fill("Corn");
     state.crop_growth.fill(findCrop("Corn")->stageFrom[ripeStage]);

@@ -43,6 +43,17 @@ TextBox* Driver::textbox() {
     return game.play() && game.play()->textbox ? &*game.play()->textbox : nullptr;
 }
 
+bool Driver::pageTyped() {
+    const TextBox* box = textbox();
+    return box && box->active() && box->pos > 0 && !box->typing();
+}
+
+Walker& Driver::walker(const std::string& name) {
+    const auto found = std::ranges::find(world().walkers, name, &Walker::name);
+    if (found == world().walkers.end()) throw std::runtime_error(name + " is not here");
+    return *found;
+}
+
 std::vector<std::string> Driver::buttonLabels() const {
     std::vector<std::string> labels;
     for (const Button& button : game.screen().buttons()) labels.push_back(button.label);
@@ -91,15 +102,13 @@ void Driver::waitUntil(const std::function<bool()>& done, int mostSteps) {
 }
 
 void Driver::waitUntilFree() {
-    waitUntil([&] { return state().freeze == Gate::free; });
+    waitUntil([&] { return free(); });
 }
 
 std::vector<std::string> Driver::read() {
     std::vector<std::string> pages;
-    const auto pageTyped = [&] {
-        return !textbox() || (textbox()->active() && textbox()->pos > 0 && !textbox()->typing());
-    };
-    for (waitUntil(pageTyped); textbox(); waitUntil(pageTyped)) {
+    const auto typedOrGone = [&] { return !textbox() || pageTyped(); };
+    for (waitUntil(typedOrGone); textbox(); waitUntil(typedOrGone)) {
         pages.push_back(textbox()->box.text);
         if (!textbox()->box.answers.empty()) break;
         click(blankSpot);

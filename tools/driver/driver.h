@@ -54,6 +54,10 @@ public:
     PlayScreen& play();
     World& world() { return play().world; }
     TextBox* textbox();
+    // The open box's page has been typed out, and waits for the player.
+    bool pageTyped();
+    bool free() { return state().freeze == Gate::free; }
+    Walker& walker(const std::string& name);
     std::vector<std::string> buttonLabels() const;
 
     void step(int count = 1);

@@ -166,7 +166,7 @@ private:
         const auto typed = [&] {
             const TextBox* box = driver_.textbox();
             first |= !box || !box->active();
-            return box && box->active() && box->pos > 0 && !box->typing();
+            return driver_.pageTyped();
         };
         driver_.waitUntil([&] { return !driver_.state().sceneRunning() || typed(); });
         return driver_.state().sceneRunning();

@@ -3,28 +3,15 @@
 #include <limits>
 
 #include "commands.h"
+#include "driver/temporary_folder.h"
 #include "runtime/disk_files.h"
 
 namespace furrow {
 namespace {
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "furrow-playtest-XXXXXX";
-};
-
 void serve(const std::vector<std::string>& arguments) {
     DriverOptions options;
-    std::string folder;
+    std::filesystem::path folder;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string& option = arguments[i];
         const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : "";
@@ -39,7 +26,7 @@ void serve(const std::vector<std::string>& arguments) {
             throw std::runtime_error("the options are [--seed N] [--dir DIR] [--flavour PC|Android]");
     }
     std::optional<TemporaryFolder> temporary;
-    DiskFiles files(folder.empty() ? temporary.emplace().path : folder);
+    DiskFiles files(folder.empty() ? temporary.emplace().path() : folder);
     options.files = &files;
 
     Commands commands(options);

@@ -2,8 +2,10 @@
 //   script pages FROM TO     prints those branches of the event text as the box shows them
 //   script talk NAME         prints a villager's conversations
 //   script shots SCENE DIR   plays a scene down every answer, with a picture of each text box's first page
+#include <iomanip>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 #include "conversations/talks.h"
 #include "desktop/snapshot.h"
@@ -52,8 +54,10 @@ void takeShots(int number, const std::filesystem::path& folder) {
         const Box& box = driver.textbox()->box;
         if (!first || !seen.insert(box.page).second) return;
         camera.take([&](Canvas& canvas) { driver.game.draw(canvas); });
-        camera.savePng(folder / (std::to_string(1000 * (1000 + number) + seen.size()).substr(1) + "-" +
-                                 std::to_string(box.sub) + ".png"));
+        std::ostringstream name;
+        name << std::setfill('0') << std::setw(3) << number << std::setw(3) << seen.size() << '-' << box.sub
+             << ".png";
+        camera.savePng(folder / name.str());
     };
     rehearse(number, {.onPage = shoot});
 }

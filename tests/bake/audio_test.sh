@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Measures the baked music and effects with sox. Usage: check_audio.sh DATA_DIR
+# Measures the baked music and effects with sox. Usage: audio_test.sh DATA_DIR
 set -u
 export LC_ALL=C
-audio="${1:?usage: check_audio.sh DATA_DIR}/audio"
+audio="${1:?usage: audio_test.sh DATA_DIR}/audio"
 faults=0
 
 fault() {

@@ -1,7 +1,10 @@
-// A game past its introduction, with short words for the things that the tests of the world keep doing.
+// A game past its introduction, with short words for the things that the tests keep doing.
 #pragma once
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "driver/driver.h"
 #include "game/inventory.h"
@@ -18,8 +21,14 @@ struct Farmer : Driver {
     explicit Farmer(const DriverOptions& options = {}) : Driver(options) { skipIntroduction(); }
 
     Player& player() { return *world().player; }
-    bool free() { return state().freeze == Gate::free; }
-    void setDate(Date date) { state().season = date.season, state().day = date.day; }
+
+    void setDate(Date date, int hour) {
+        state().setDate(date);
+        state().time = clockTime(hour);
+    }
+
+    // By one of its doors, with no step run.
+    void comeInto(RoomId room) { enter(room, bakedLayouts().entrance(room)); }
 
     // Ends when the room has faded in.
     void start(RoomId room, Point at, Direction facing = South) {
@@ -50,6 +59,13 @@ struct Farmer : Driver {
         up(key);
     }
 
+    void pressTimes(Key key, int times) {
+        while (times-- > 0) press(key);
+    }
+
+    // The last sound since this was last asked, or "".
+    std::string heard() { return std::exchange(audio.lastSound, ""); }
+
     // Presses the key and sits through all that follows. Returns the last page shown, if any.
     std::string act(Key key, int stepsHeld = 1) {
         hold(key, stepsHeld);
@@ -59,11 +75,7 @@ struct Farmer : Driver {
         return pages.empty() ? "" : pages.back();
     }
 
-    Walker& walker(const std::string& name) {
-        const auto found = std::ranges::find(world().walkers, name, &Walker::name);
-        if (found == world().walkers.end()) throw std::runtime_error(name + " is not here");
-        return *found;
-    }
+    std::ptrdiff_t walkersWith(Hold how) { return std::ranges::count(world().walkers, how, &Walker::freeze); }
 
     // The steps until the room is left or entered anew.
     int waitForRoomChange() {
