@@ -8,7 +8,7 @@ namespace furrow {
 namespace {
 
 constexpr int linesOfAKind = 5;
-constexpr int wakingHour = 8, sleepingHour = 22, datesBegin = 16;
+constexpr int wakingHour = 8, sleepingHour = 22;
 constexpr int talkBonus = 100, birthdayTalkBonus = 200, foundersDayTalkBonus = 1000;
 constexpr int silverRingPoints = 30000, goldRingPoints = 60000;
 
@@ -21,7 +21,7 @@ std::optional<int> festivalTopic(const GameState& state) {
     constexpr std::array contestTopics{topic::fishingFestival, topic::chickenFestival, topic::cropFestival,
                                        topic::cowFestival, topic::sheepFestival};
     const int hour = hourAt(state.time);
-    if (const auto contest = contestOn(state.date()); contest && between(hour, festivalOpens, festivalCloses))
+    if (const auto contest = contestAt(state.date(), hour))
         return contestTopics[static_cast<std::size_t>(*contest)];
     if (state.date() == foundersDay && between(hour, wakingHour, sleepingHour)) return topic::foundersDay;
     return std::nullopt;
@@ -45,9 +45,8 @@ int neighbourTopic(const GameState& state, Villager villager, bool gift) {
     if (villager == Margaret || villager == Kurtis) {
         using namespace household;
         const int family = state.marriedTo(Kaitlyn);
-        return gift
-                   ? present
-                   : everydayTopic(state, villager, {birthday, early + family, late + family, daily, spring});
+        if (gift) return present;
+        return everydayTopic(state, villager, {birthday, early + family, late + family, daily, spring});
     }
     using namespace neighbour;
     return gift ? present : everydayTopic(state, villager, {birthday, early, late, daily, spring});
@@ -95,23 +94,31 @@ int offerPresent(GameState& state, Villager candidate) {
     return topic::present + static_cast<int>(taste);
 }
 
+// An early or a late line is for an acquaintance, a friend, a date or a spouse, in that order.
+EverydayTopics candidateTopics(const GameState& state, Villager candidate) {
+    const auto topics = [](int warmth, int daily) {
+        return EverydayTopics{topic::birthday, topic::early + warmth, topic::late + warmth, daily,
+                              topic::spring};
+    };
+    if (state.marriedTo(candidate)) return topics(3, topic::married);
+    if (state.Relation[candidate] == Relation::dating) return topics(2, topic::dating);
+    return topics(state.FP[candidate] >= friendPoints ? 1 : 0, topic::acquainted);
+}
+
 int candidateTopic(GameState& state, Villager candidate) {
     Relation& relation = state.Relation[candidate];
     if (relation == Relation::stranger) {
         relation = Relation::acquainted;
         return topic::firstMeeting;
     }
-    const int hour = hourAt(state.time), level = static_cast<int>(relation);
+    const int hour = hourAt(state.time);
     if (relation >= Relation::dating) {
         if (state.date() == couplesDay && state.festival_occur == noPart &&
-            between(hour, datesBegin, sleepingHour))
+            between(hour, datesBegin, datesEnd))
             return topic::couplesDay;
         if (state.date() == newYearsEve && hour >= festivalCloses) return topic::newYearsEve;
     }
-    const int warmth = relation == Relation::acquainted ? state.FP[candidate] >= friendPoints : level;
-    return everydayTopic(state, candidate,
-                         {topic::birthday, topic::early + warmth, topic::late + warmth,
-                          topic::acquainted + (level - 1) * linesOfAKind, topic::spring});
+    return everydayTopic(state, candidate, candidateTopics(state, candidate));
 }
 
 void firstTalkOfTheDay(GameState& state, Random& random, Villager villager) {

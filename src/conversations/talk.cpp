@@ -4,14 +4,16 @@
 #include "conversations/talks.h"
 #include "eventtext/courtship.h"
 #include "eventtext/event_text.h"
+#include "scenes/director.h"
 #include "world/world.h"
 
 namespace furrow {
 namespace {
 
-constexpr std::array<RoomId, candidates.size()> dateRooms{rm_forest,    rm_farm,     rm_village1, rm_village2,
-                                                          rm_festival,  rm_farm,     rm_farm,     rm_mines,
-                                                          rm_farmhouse, rm_farmhouse};
+// The date's own scene knows where it takes place.
+RoomId dateRoom(Villager partner) {
+    return scenes().scene(scene::couplesDate(partner)).openings().front().room;
+}
 
 // An accepted Gold Ring joins the candidate's own proposal scene where a "Yes" would have left it.
 void handOverToWedding(Box& box, World& world, Villager candidate) {
@@ -40,9 +42,9 @@ void talkToVillager(Box& box, World& world, Villager villager) {
     if (box.sub == topic::goldAccepted && box.pageNumber == std::ssize(found->second.pagesIn(world)))
         handOverToWedding(box, world, villager);
     else if (box.sub == topic::couplesDay && over)
-        takePart(world, 0, dateRooms[villager]);
+        takePart(world, takingPart, dateRoom(villager));
     else if (box.sub == topic::newYearsEve && over)
-        takePart(world, 0, rm_festival);
+        takePart(world, takingPart, rm_festival);
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ void takePart(World& world, int part, RoomId room) {
 }
 
 Cue enterContest() {
-    return [](World& world) { takePart(world, 0, world.room); };
+    return [](World& world) { takePart(world, takingPart, world.room); };
 }
 
 }  // namespace furrow

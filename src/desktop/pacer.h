@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cstdint>
 
+#include "runtime/timer.h"
+
 namespace furrow {
 
 class Pacer {
 public:
     using Clock = std::chrono::steady_clock;
-    using Steps = std::chrono::duration<std::int64_t, std::ratio<1, 30>>;
+    using Steps = std::chrono::duration<std::int64_t, std::ratio<1, stepsPerSecond>>;
 
     explicit Pacer(Clock::time_point start) : start_(start) {}
 

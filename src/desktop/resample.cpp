@@ -1,7 +1,6 @@
 #include "desktop/resample.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace furrow {
 namespace {

@@ -37,7 +37,8 @@ void tendNest(GameState& state, std::size_t slot) {
         settleNewcomer(state, hens);
     } else if (counter == egg::broody) {
         const bool crowded = placesTaken(state, hens) >= static_cast<int>(species(hens).slots);
-        counter += crowded || state.chicken_sick[slot] > 0 ? -1 : 1;
+        const bool broods = !crowded && state.chicken_sick[slot] == 0;
+        counter += broods ? 1 : -1;  // otherwise it stays an egg
     }
 }
 
@@ -96,7 +97,8 @@ int placesTaken(const GameState& state, AnimalKind kind) {
     int taken = 0;
     for (std::size_t slot = 0; slot < species(kind).slots; ++slot) {
         const auto beast = animal(state, {kind, slot});
-        taken += (beast.life != emptySlot) + (kind == AnimalKind::chicken && beast.produce > egg::broody);
+        if (beast.life != emptySlot) ++taken;
+        if (kind == AnimalKind::chicken && beast.produce > egg::broody) ++taken;
     }
     return taken;
 }

@@ -45,6 +45,14 @@ constexpr std::optional<Contest> contestOn(Date date) {
 // A contest opens, is judged, and the crowd goes home at these hours.
 constexpr int festivalOpens = 10, festivalJudged = 16, festivalCloses = 20;
 
+// On Couple's Day a partner can be asked out from the first of these hours until the second.
+constexpr int datesBegin = 16, datesEnd = 22;
+
+// The contest for which the village is gathered at that hour.
+constexpr std::optional<Contest> contestAt(Date date, int hour) {
+    return hour >= festivalOpens && hour < festivalCloses ? contestOn(date) : std::nullopt;
+}
+
 // The clock counts steps since the day began.
 constexpr int firstHour = 6, stepsPerMinute = 30, stepsPerHour = 60 * stepsPerMinute;
 

@@ -30,12 +30,14 @@ void advanceDate(GameState& state) {
 
 void growField(GameState& state) {
     const bool newSeason = state.day == 1;
-    for (std::size_t tile = 0; tile < fieldsize; ++tile) {
+    for (std::size_t tile = 0; tile < fieldTiles; ++tile) {
         const Crop* crop = findCrop(state.crop_plant[tile]);
         int& grown = state.crop_growth[tile];
         if (crop && state.crop_water[tile]) ++grown;
         state.crop_water[tile] = 0;
-        if (crop && crop->season ? crop->season != state.season : newSeason) {
+        // Wheat and bare furrows have no season of their own, and last until this one ends.
+        const bool withers = crop && crop->season ? crop->season != state.season : newSeason;
+        if (withers) {
             state.crop_plant[tile].clear();
             grown = growth::untilled;
         }

@@ -19,8 +19,10 @@ constexpr std::array<Ore, 9> ores{{
 }};
 
 std::string_view oreFor(int roll) {
-    for (const Ore& ore : ores)
-        if ((roll -= ore.share) < 0) return ore.name;
+    for (const Ore& ore : ores) {
+        if (roll < ore.share) return ore.name;
+        roll -= ore.share;
+    }
     return "";
 }
 

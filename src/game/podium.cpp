@@ -1,6 +1,5 @@
 #include "game/podium.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/calendar.h"
 #include "runtime/layout.h"
 
 namespace furrow {
@@ -26,6 +27,9 @@ constexpr std::array roomNames{
 std::optional<RoomId> roomNamed(std::string_view name);
 // Every room but the start-up picture and the title.
 std::vector<RoomId> gameRooms();
+constexpr RoomId roomOf(Contest contest) {
+    return contest == Contest::fishing ? rm_farm : rm_festival;
+}
 bool darkensAtNight(RoomId room);
 
 bool isExit(const Placement& thing);

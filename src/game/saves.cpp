@@ -104,7 +104,7 @@ void readValue(const Ini& ini, const std::string& section, const std::string& ke
 }
 
 void mendInventory(GameState& state) {
-    for (std::size_t slot = 0; slot < inventory; ++slot) {
+    for (std::size_t slot = 0; slot < inventorySlots; ++slot) {
         const Item* item = findItem(state.inv_id[slot]);
         const bool first = std::ranges::find(state.inv_id, state.inv_id[slot]) == &state.inv_id[slot];
         if (item && item->group != ItemGroup::livestock && first && state.inv_num[slot] > 0) continue;
@@ -115,7 +115,7 @@ void mendInventory(GameState& state) {
 }
 
 void mendField(GameState& state) {
-    for (std::size_t tile = 0; tile < fieldsize; ++tile) {
+    for (std::size_t tile = 0; tile < fieldTiles; ++tile) {
         if (findCrop(state.crop_plant[tile]) && state.crop_growth[tile] >= growth::seeded) continue;
         state.crop_plant[tile].clear();
         if (state.crop_growth[tile] >= growth::seeded) state.crop_growth[tile] = growth::untilled;

@@ -28,14 +28,24 @@ constexpr int fishingCeremony = 94, chickenCeremony = 95, cropCeremony = 96, cow
 constexpr int oneAnimalDied = 119, severalAnimalsDied = 120;
 constexpr int count = 121;
 
+constexpr int firstHeartEvent = 1, heartEventsEach = static_cast<int>(Heart::secondMarried) + 1;
+constexpr int firstCouplesDate = 97, firstCountdown = 109;
+
 constexpr int heartEvent(Villager candidate, Heart event) {
-    return 1 + 8 * candidate + static_cast<int>(event);
+    return firstHeartEvent + heartEventsEach * candidate + static_cast<int>(event);
+}
+constexpr bool isHeartEvent(int number) {
+    return number >= firstHeartEvent && number <= heartEvent(candidates.back(), Heart::secondMarried);
+}
+// Which of the eight a heart event is.
+constexpr Heart heartOf(int number) {
+    return static_cast<Heart>((number - firstHeartEvent) % heartEventsEach);
 }
 constexpr int couplesDate(Villager candidate) {
-    return 97 + candidate;
+    return firstCouplesDate + candidate;
 }
 constexpr int countdown(Villager candidate) {
-    return 109 + candidate;
+    return firstCountdown + candidate;
 }
 
 // The step of a proposal scene that leads to the wedding, and the one that ends it.

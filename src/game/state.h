@@ -9,13 +9,15 @@
 
 namespace furrow {
 
-constexpr int inventory = 30;  // slots
-constexpr int fieldSide = 18, fieldsize = fieldSide * fieldSide;
+constexpr int inventorySlots = 30;
+constexpr int fieldSide = 18, fieldTiles = fieldSide * fieldSide;
 constexpr double fullEnergy = 120;
 constexpr int sickFrom = 10, worstSickness = 25;
 constexpr int emptySlot = -1;  // as an animal's life
 constexpr int notYet = -1;     // as a daily talk
-constexpr int noPart = -1;     // as `festival_occur`
+
+// As `festival_occur`. In an animal contest it is the slot of the animal entered.
+constexpr int noPart = -1, takingPart = 0, partPlayed = 1;
 
 enum class Gate { free = -1, held = 0 };
 enum class DebtPhase { evicted = -100, beforeFirstPayment = 0, normal, friendReduction, partnerReduction };
@@ -95,12 +97,12 @@ struct GameState {
     int px = 352, py = 352;  // where the next room creates the player
     Direction facing = South;
     Gate freeze = Gate::held;
-    std::array<std::string, inventory> inv_id;
-    std::array<int, inventory> inv_num{};
+    std::array<std::string, inventorySlots> inv_id;
+    std::array<int, inventorySlots> inv_num{};
 
     // Field, mine and hives
-    std::array<std::string, fieldsize> crop_plant;
-    std::array<int, fieldsize> crop_growth{}, crop_water{};
+    std::array<std::string, fieldTiles> crop_plant;
+    std::array<int, fieldTiles> crop_growth{}, crop_water{};
     std::array<std::string, 9> rock;
     std::array<int, 4> beehive{};
 

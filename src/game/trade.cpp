@@ -11,6 +11,7 @@ namespace furrow {
 namespace {
 
 constexpr int mostGoldFromSales = 999999;
+constexpr int orePerRing = 3;
 constexpr int spouseDiscount = 2;  // ore, for whoever marries the blacksmith
 
 struct OreCost {
@@ -21,7 +22,7 @@ struct OreCost {
 OreCost forgingCost(std::string_view item) {
     constexpr std::array<OreCost, 3> byLevel{{{"Copper", 4}, {"Silver", 5}, {"Gold", 7}}};
     if (const auto tool = toolNamed(item)) return byLevel[static_cast<std::size_t>(tool->level - 1)];
-    return {item == "Gold Ring" ? "Gold" : "Silver", 3};
+    return {item == "Gold Ring" ? "Gold" : "Silver", orePerRing};
 }
 
 std::vector<std::string> itemShopStock(Season season) {

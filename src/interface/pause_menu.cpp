@@ -89,7 +89,7 @@ void PauseMenu::moveOnMainPage(int by) {
 // The cursor moves through the slots, and the grid scrolls just enough to keep it in sight.
 void PauseMenu::moveInItems(int by) {
     const int slot = highlightedSlot() + by;
-    if (by == 0 || slot < 0 || slot >= inventory) return;
+    if (by == 0 || slot < 0 || slot >= inventorySlots) return;
     topRow_ = std::clamp(topRow_, slot / gridSide - (gridSide - 1), slot / gridSide);
     cursorCell_ = slot - topRow_ * gridSide;
     world_.context.audio.play("snd_cursor");

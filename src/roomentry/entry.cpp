@@ -28,14 +28,13 @@ const std::array<Pen, 3> pens{{
       {352, 288}}},
 }};
 
-bool contestUnderWay(const World& world) {
-    return contestOn(world.state.date()) && world.control.hour >= festivalOpens &&
-           world.control.hour < festivalCloses;
+std::optional<Contest> contestUnderWay(const World& world) {
+    return contestAt(world.state.date(), world.control.hour);
 }
 
 // The room in which the whole village is gathered just now.
 std::optional<RoomId> gathering(const World& world) {
-    if (contestUnderWay(world)) return world.state.date() == fishingFestival ? rm_farm : rm_festival;
+    if (const auto contest = contestUnderWay(world)) return roomOf(*contest);
     if (world.state.date() == newYearsEve && world.control.hour >= festivalCloses) return rm_festival;
     return std::nullopt;
 }
@@ -105,11 +104,12 @@ void enterRoom(World& world) {
     state.holiday = contestUnderWay(world) || state.date() == newYearsEve;
     if (contestUnderWay(world)) {
         state.music = Music::festival;
-        world.control.sceneStep = -1;
+        world.control.sceneStep = -1;  // anything but 0 keeps the music
     }
     placeVillagers(world);
     fillPens(world);
     runChains(world);
+    // A death notice is told in passing, and leaves the doors where they are.
     if (state.sceneRunning() && state.activeEvent < scene::oneAnimalDied) world.removeWarps();
     playMusic(world, before);
     world.updateView();

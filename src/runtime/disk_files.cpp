@@ -28,7 +28,9 @@ int writeSynced(const std::filesystem::path& path, const std::string& content) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) return errno;
     const int error = writeAll(file, content) && ::fsync(file) == 0 ? 0 : errno;
-    return ::close(file) == 0 || error != 0 ? error : errno;
+    const bool closed = ::close(file) == 0;
+    if (error != 0) return error;
+    return closed ? 0 : errno;
 }
 
 // Makes a rename survive a power cut, where the file system can.

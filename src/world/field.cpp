@@ -8,7 +8,7 @@
 namespace furrow {
 
 Field::Field(World& world, Point corner) : world_(world), state_(world.state), firstCell_(cellOf(corner)) {
-    for (std::size_t tile = 0; tile < fieldsize; ++tile)
+    for (std::size_t tile = 0; tile < fieldTiles; ++tile)
         if (stageOf(tile) >= 0) world_.walls.set(cellOfTile(tile), true);
 }
 
@@ -64,7 +64,7 @@ void Field::harvest(std::size_t tile) {
 }
 
 void Field::sketch(Sketch& sketch) const {
-    for (std::size_t tile = 0; tile < fieldsize; ++tile) {
+    for (std::size_t tile = 0; tile < fieldTiles; ++tile) {
         const Point at = cellOfTile(tile) * tileSize;
         const int grown = state_.crop_growth[tile], wet = state_.crop_water[tile] != 0;
         if (grown == growth::untilled || !sketch.inView(at, tileSize)) continue;

@@ -72,7 +72,7 @@ void Referee::check() {
 
 void Referee::checkInventory() {
     const bool namesChanged = state_.inv_id != soundNames_;
-    for (std::size_t slot = 0; slot < inventory; ++slot) {
+    for (std::size_t slot = 0; slot < inventorySlots; ++slot) {
         const std::string& name = state_.inv_id[slot];
         const int count = state_.inv_num[slot];
         require(name.empty() ? count == 0 : count >= 1 && count <= fullStack, "a slot has a bad count");

@@ -59,7 +59,7 @@ void fillPockets(GameState& state, Random& random) {
 
 void stockTheFarm(GameState& state, Random& random) {
     const int sownInTen = oneOf(random, {0, 3, 10});
-    for (std::size_t tile = 0; tile < fieldsize; ++tile) {
+    for (std::size_t tile = 0; tile < fieldTiles; ++tile) {
         const bool sown = random.upTo(9) < sownInTen;
         state.crop_growth[tile] = sown ? growth::seeded + random.upTo(14) : random.upTo(growth::ploughed);
         if (sown) state.crop_plant[tile] = random.pick(allCrops()).name;

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
-#include "game/animals.h"
 #include "game/saves.h"
 
 namespace furrow {

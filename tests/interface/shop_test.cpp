@@ -179,7 +179,7 @@ TEST(Deals, GoodsNeedRoomInTheirOwnStackOrTheLowestEmptySlot) {
     GameState state{.gold = 99000};
     addItem(state, "Bread", 98);
     EXPECT_FALSE(Deal(state, rm_restaurant, "Bread").make(2));
-    for (const Item& item : catalogue().first(inventory - 1)) addItem(state, item.name);
+    for (const Item& item : catalogue().first(inventorySlots - 1)) addItem(state, item.name);
     EXPECT_FALSE(Deal(state, rm_restaurant, "Cake").make(1));
     EXPECT_EQ(state.gold, 99000);
     EXPECT_TRUE(Deal(state, rm_restaurant, "Bread").make(1));

@@ -53,7 +53,7 @@ private:
     // Two rows of plants to every lane.
     std::vector<std::size_t> plots(const std::function<bool(std::size_t)>& wanted) const {
         std::vector<std::size_t> tiles;
-        for (std::size_t tile = 0; tile < fieldsize; ++tile)
+        for (std::size_t tile = 0; tile < fieldTiles; ++tile)
             if (tile / fieldSide % 3 != 1 && wanted(tile)) tiles.push_back(tile);
         return tiles;
     }

@@ -1,8 +1,6 @@
 // The story that every player lives: the first morning, the calls, the debt, the festivals and the holidays.
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "eventtext/event_text.h"
 #include "support/farmer.h"
 

@@ -34,10 +34,10 @@ void expectSoundEnding(Driver& driver, int number) {
     EXPECT_NE(state.activeEvent, number) << "it starts again";
     EXPECT_EQ(state.pathwait, 0);
     EXPECT_FALSE(driver.world().walls.blocked(cellOf({state.px, state.py})));
-    if (number == scene::opening || number > scene::heartEvent(Rick, Heart::secondMarried)) return;
+    if (!scene::isHeartEvent(number)) return;
     constexpr std::array after{1_stage, 2_stage, 2.05_stage, 3_stage, 4_stage, 4.3_stage, 5_stage, 6_stage};
     EXPECT_EQ(state.EventStage[*starOf(number)].value(),
-              after[static_cast<std::size_t>(number - 1) % 8].value());
+              after[static_cast<std::size_t>(scene::heartOf(number))].value());
 }
 
 // Plays the scenes of one candidate, or those of nobody in particular.

@@ -217,7 +217,7 @@ void Pilot::openMenu(int entry) {
 void Pilot::equip(const std::string& item) {
     if (state_.equip == item) return;
     const auto slot = std::ranges::find(state_.inv_id, item) - state_.inv_id.begin();
-    if (slot == inventory) throw std::runtime_error("the player has no " + item);
+    if (slot == inventorySlots) throw std::runtime_error("the player has no " + item);
     openMenu(0);
     const PauseMenu& menu = driver_.play().pauseMenu;
     while (menu.highlightedSlot() != slot)
@@ -243,7 +243,7 @@ bool Pilot::trade(const std::vector<std::pair<std::string, int>>& deals) {
 // Takes as many as it may, up to the quantity.
 void Pilot::deal(const std::string& item, int quantity) {
     const ShopScreen& shop = driver_.play().shopScreen;
-    for (int entry = 0; entry < inventory; ++entry) driver_.press(Key::Up);
+    for (int entry = 0; entry < inventorySlots; ++entry) driver_.press(Key::Up);
     repeatUntil(
         [&] {
             if (shop.highlighted() != item) driver_.press(Key::Down);

@@ -204,7 +204,7 @@ TEST(Rooms, TheWholeFieldIsOpenGround) {
     Farmer game;
     game.enter(rm_farm, midField);
     const Survey survey(game.world(), {256, 576});
-    for (int tile = 0; tile < fieldsize; ++tile)
+    for (int tile = 0; tile < fieldTiles; ++tile)
         EXPECT_TRUE(survey.stands(fieldCorner + Point{tile % fieldSide, tile / fieldSide} * tileSize))
             << tile;
 }

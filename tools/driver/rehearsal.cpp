@@ -10,30 +10,29 @@
 namespace furrow {
 namespace {
 
-constexpr int lastHeartEvent = scene::heartEvent(Rick, Heart::secondMarried);
+using scene::isHeartEvent;
+
 // Days into Spring or Winter at which seven pass with no festival and no caller.
 constexpr int quietWeek = 19;
-
-bool isHeartEvent(int number) {
-    return number >= 1 && number <= lastHeartEvent;
-}
 
 bool isPayment(int number) {
     return number == scene::firstPayment || number == scene::payment;
 }
 
-void earnHeartEvent(GameState& state, Villager star, std::size_t event) {
+void earnHeartEvent(GameState& state, Villager star, Heart event) {
     constexpr std::array stages{0_stage, 1_stage, 2_stage, 2.05_stage, 3_stage, 4_stage, 4.3_stage, 5_stage};
-    constexpr std::array levels{1, 1, 1, 2, 2, 2, 3, 3};
-    state.EventStage[star] = stages[event];
-    state.Relation[star] = static_cast<Relation>(levels[event]);
-    state.FP[star] = 80000;
+
+    state.EventStage[star] = stages[static_cast<std::size_t>(event)];
+    state.Relation[star] = event > Heart::proposal     ? Relation::married
+                           : event > Heart::confession ? Relation::dating
+                                                       : Relation::acquainted;
+    state.FP[star] = heartThresholds.back();
 }
 
 // A farm on which nothing stands in the scene's way but the date and the hour.
 GameState readyFor(int number) {
     GameState state{.name = "River", .gender = "Girl", .gold = 30000};
-    state.Event.fill(0);
+
     state.Event[flag::opening] = number != scene::opening;
     state.EventStage.fill(lastStage);
     state.cow.fill(100);
@@ -43,10 +42,10 @@ GameState readyFor(int number) {
     state.chicken_feed.fill(1);
     if (isHeartEvent(number)) {
         state.Event.fill(1);
-        earnHeartEvent(state, *starOf(number), static_cast<std::size_t>(number - 1) % 8);
+        earnHeartEvent(state, *starOf(number), scene::heartOf(number));
     } else {
         state.Relation[starOf(number).value_or(Rick)] = Relation::dating;
-        state.festival_occur = 0;
+        state.festival_occur = takingPart;
         addItem(state, state.equip = "Melon");
     }
     if (number > scene::newYearNews) state.Event.fill(1);
@@ -72,7 +71,7 @@ std::vector<GameState> castings(int number) {
         alsoWith([](GameState& state) { state.debt = 0; });
     } else if (isHeartEvent(number) && states[0].EventStage[*starOf(number)] >= 4_stage) {
         states[0].debt = 0;
-    } else if (number > lastHeartEvent && number <= scene::newYearNews) {
+    } else if (number >= scene::animalsAdvice && number <= scene::newYearNews) {
         alsoWith([](GameState& state) { std::fill_n(state.Relation.begin(), Rick, Relation::acquainted); });
     }
     return states;
@@ -185,7 +184,8 @@ void playEveryAnswer(const Start& start, const Audience& audience) {
 }  // namespace
 
 std::optional<Villager> starOf(int number) {
-    if (isHeartEvent(number)) return static_cast<Villager>((number - 1) / 8);
+    if (isHeartEvent(number))
+        return static_cast<Villager>((number - scene::firstHeartEvent) / scene::heartEventsEach);
     for (const Villager candidate : candidates)
         if (number == scene::couplesDate(candidate) || number == scene::countdown(candidate))
             return candidate;

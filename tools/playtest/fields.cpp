@@ -107,7 +107,7 @@ Json plainNumber(double value) {
 }
 
 Json fieldsOf(const GameState& state) {
-    Json fields{{"inventory", inventory}, {"fieldsize", fieldsize}};
+    Json fields{{"inventory", inventorySlots}, {"fieldsize", fieldTiles}};
     forEachField(state, [&](const std::string& name, const auto& value) { fields[name] = toJson(value); });
     return fields;
 }

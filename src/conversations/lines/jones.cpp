@@ -100,7 +100,9 @@ void festivals(Talks& t) {
 }  // namespace
 
 void addJonesTalks(Talks& t) {
-    for (const auto add : {everyday, seasons, festivals}) add(t);
+    everyday(t);
+    seasons(t);
+    festivals(t);
 }
 
 }  // namespace furrow

@@ -154,7 +154,12 @@ void contests(Talks& t) {
 }  // namespace
 
 void addRachelTalks(Talks& t) {
-    for (const auto add : {everyday, seasons, presents, rings, holidays, contests}) add(t);
+    everyday(t);
+    seasons(t);
+    presents(t);
+    rings(t);
+    holidays(t);
+    contests(t);
 }
 
 }  // namespace furrow

@@ -27,8 +27,8 @@ constexpr Crowd inTheSquare(Villager judge) {
     }};
 }
 
-// `festival_occur` is 0 for an entry, or the slot of the animal entered, and then this once it is judged.
-constexpr int judged = 1, animalJudged = 10;
+// What `festival_occur` becomes once an animal has been judged: more than any slot.
+constexpr int animalJudged = 10;
 
 struct Festival {
     int scene;
@@ -39,9 +39,9 @@ struct Festival {
 };
 
 constexpr std::array<Festival, 5> festivals{{
-    {scene::fishingCeremony, Contest::fishing, Malcolm, 454, judged},
+    {scene::fishingCeremony, Contest::fishing, Malcolm, 454, partPlayed},
     {scene::chickenCeremony, Contest::chicken, Daniel, 455, animalJudged},
-    {scene::cropCeremony, Contest::crop, Isabella, 456, judged},
+    {scene::cropCeremony, Contest::crop, Isabella, 456, partPlayed},
     {scene::cowCeremony, Contest::cow, Daniel, 469, animalJudged},
     {scene::sheepCeremony, Contest::sheep, Daniel, 470, animalJudged},
 }};
@@ -54,10 +54,10 @@ void judgeThePlayer(World& world) {
 
 void addFestival(Scene& s, const Festival& festival) {
     const bool byTheSea = festival.contest == Contest::fishing;
-    const RoomId room = byTheSea ? rm_farm : rm_festival;
+    const RoomId room = roomOf(festival.contest);
     const Point beforeTheJudge = (byTheSea ? judgeOnTheShore : judgeInTheSquare) + Point{0, tileSize};
     const Condition today = stateIs([=](const GameState& state) { return contestOn(state.date()) == festival.contest; });
-    const Condition entered = stateIs([=](const GameState& state) { return state.festival_occur >= 0 && state.festival_occur < festival.over; });
+    const Condition entered = stateIs([=](const GameState& state) { return state.festival_occur >= takingPart && state.festival_occur < festival.over; });
 
     s.opens({Opening::Kind::trigger, room, today && hours(festivalOpens, festivalCloses), all({
         byTheSea ? gather(anglers, Hold::crowd) : gather(inTheSquare(festival.judge), Hold::free),

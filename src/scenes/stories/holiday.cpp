@@ -8,7 +8,7 @@ namespace {
 constexpr int eveningTogetherPoints = 3000;
 
 Condition invitationAccepted() {
-    return stateIs([](const GameState& state) { return state.festival_occur == 0; });
+    return stateIs([](const GameState& state) { return state.festival_occur == takingPart; });
 }
 
 Condition partnerIs(std::optional<Villager> candidate) {
@@ -16,7 +16,7 @@ Condition partnerIs(std::optional<Villager> candidate) {
 }
 
 Cue eveningSpentWith(Villager partner) {
-    return all({change([](GameState& state) { state.festival_occur = 1; }), addFriendship(partner, eveningTogetherPoints)});
+    return all({change([](GameState& state) { state.festival_occur = partPlayed; }), addFriendship(partner, eveningTogetherPoints)});
 }
 
 struct Outing {
@@ -43,7 +43,7 @@ constexpr std::array<Outing, candidates.size()> outings{{
 
 void addDate(Scene& s, Villager partner) {
     const Outing& outing = outings[partner];
-    s.startsIn(outing.room, on(couplesDay) && hours(16, 22) && partnerIs(partner) && invitationAccepted(),
+    s.startsIn(outing.room, on(couplesDay) && hours(datesBegin, datesEnd) && partnerIs(partner) && invitationAccepted(),
                {place(ThePlayer, outing.player, outing.playerFacing), spawn(partner, outing.partner, outing.partnerFacing),
                 music(Music::love)});
     s.step(0, {text(outing.text)});
@@ -68,7 +68,7 @@ constexpr Crowd revellers{{
 void addCountdown(Scene& s, Villager partner) {
     // The village gathers for a single player too; the first of the ten scenes sees to that.
     const Condition ours = partner == candidates.front() ? partnerIs(partner) || !hasPartner() : partnerIs(partner);
-    s.opens({Opening::Kind::trigger, rm_festival, on(newYearsEve) && hours(20, 24) && ours, all({
+    s.opens({Opening::Kind::trigger, rm_festival, on(newYearsEve) && hours(festivalCloses, 24) && ours, all({
         gather(revellers, Hold::crowd),
         when(hasPartner() && invitationAccepted(),
              all({s.begin(1), place(ThePlayer, {448, 256}, East), place(partner, {480, 256}, West), setTime(lastMoment)})),
