@@ -27,8 +27,9 @@ install_packages() {
 }
 
 # build FOLDER TARGET [CMAKE OPTION...]
+# CMake remembers options, so the flavour is put back unless it is asked for again.
 build() {
-    cmake -S . -B "$1" -G Ninja --log-level=WARNING \
+    cmake -S . -B "$1" -G Ninja --log-level=WARNING -DFURROW_FLAVOUR=PC \
         -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" "${@:3}"
     cmake --build "$1" --target "$2" --parallel "$jobs"
 }
