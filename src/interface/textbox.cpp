@@ -14,6 +14,8 @@ namespace {
 
 constexpr int pauseAfterText = 12;
 constexpr int emptyMeterFrame = 3;
+constexpr Point boxCorner{0, 273};
+constexpr double boxScale = 1.1;
 constexpr int textMargin = 15, marginBesidePad = 112;
 
 // Answers are laid out on the room's view, but drawn on the GUI layer, out of the night's reach.
@@ -113,11 +115,11 @@ std::vector<Button> TextBox::buttons() const {
 void TextBox::draw(Canvas& canvas, std::optional<Point> pointer) const {
     const double alpha = std::clamp(percent_, 0, 100) / 100.0;
     for (const Button& button : buttons()) button.draw(canvas, pointer);
-    canvas.sprite("spr_message", 0, {0, 273}, scaled(1.1, alpha));
+    canvas.sprite("spr_message", 0, boxCorner, scaled(boxScale, alpha));
     const bool padShown = box.payment >= 0 && !world_.state.onPC();
     canvas.text(firstCharacters(box.text, pos), {padShown ? marginBesidePad : textMargin, 304},
                 {.wrapWidth = guiSize.x});
-    if (!box.text.empty()) drawSpeaker(canvas);
+    if (!box.text.empty() && !box.name.empty()) drawSpeaker(canvas);
     drawItemIcon(canvas, box.icon, {480, 300}, scaled(1, alpha));
     if (active() && pos > 0 && !typing() && box.answers.empty()) {
         const int bob = static_cast<int>(world_.steps.now / 10 % 2) * 2;
@@ -127,6 +129,7 @@ void TextBox::draw(Canvas& canvas, std::optional<Point> pointer) const {
 }
 
 void TextBox::drawSpeaker(Canvas& canvas) const {
+    canvas.sprite("spr_name_plate", 0, boxCorner, scaled(boxScale));
     const auto kind = box.plainName ? std::nullopt : kindNamedBy(box.name);
     canvas.text(kind ? species(*kind).name : box.name, {139, 271},
                 {.colour = colours::white, .centred = true});

@@ -58,7 +58,7 @@ void tour(PageBook& book) {
             .when(byTouch(), "One house, fully furnished. Face the bed and tap the green button to sleep. That saves your game, too."),
         say(Lenna, "If you're still out at midnight, your legs will take you home without asking."),
         say(Lenna, "Don't make a habit of it. Every night you're up past ten wears you down a little."),
-        say(Lenna, "Then you fall ill, and every job takes twice the energy until you've slept it off."),
+        say(Lenna, "Then you fall ill. Your hearts go purple, and jobs take twice the energy until you've slept it off."),
         say(Lenna, "So: bed before ten, up at six, eight hours. My brother takes fourteen, but he's gifted."),
     });
     book.branch(9, {
