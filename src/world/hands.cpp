@@ -67,9 +67,13 @@ void Hands::press() {
     checkPassOut();
 }
 
+bool Hands::charged() const {
+    return charge_ && *charge_ >= fullCharge;
+}
+
 void Hands::release() {
     if (!charge_) return;
-    if (const auto tool = toolNamed(state_.equip)) strike(*tool, *charge_ >= fullCharge);
+    if (const auto tool = toolNamed(state_.equip)) strike(*tool, charged());
     action_->pace = releasePace;
     charge_.reset();
     checkPassOut();

@@ -30,6 +30,7 @@ public:
 
     bool busy() const { return action_.has_value(); }
     bool biting() const { return line_ && line_->biting(); }
+    bool charged() const;
     int tug() const { return line_ ? line_->tug() : 0; }
     std::optional<Pose> pose() const;
 

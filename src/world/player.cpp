@@ -11,6 +11,7 @@ namespace {
 // A tap only turns the figure. It walks once the arrow has been held this much longer.
 constexpr int stepsToSetOff = 2;
 constexpr int lightRadius = 84;
+constexpr int twinkleSteps = 4;
 
 constexpr std::array<std::pair<RoomId, int>, 8> counterGreetings{{
     {rm_itemshop, sub::itemShop},
@@ -122,6 +123,9 @@ void Player::sketch(Sketch& sketch) const {
     const bool onTarget =
         (world_.field && world_.field->covers(tileAhead())) || storeAt(world_.stores.rocks, tileAhead());
     if (direction == South && onTarget) sketch.bringForward();
+    if (hands.biting() || hands.charged())
+        sketch.add(Plane::shining, hands.biting() ? "spr_bite" : "spr_charged",
+                   static_cast<int>(world_.steps.now / twinkleSteps % 2), position);
 }
 
 }  // namespace furrow

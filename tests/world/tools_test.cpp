@@ -1,5 +1,6 @@
 #include <set>
 
+#include "support/drawing.h"
 #include "support/farmer.h"
 
 namespace furrow {
@@ -245,6 +246,15 @@ TEST_F(Fishing, CastsOnlySouthAndAnEarlyPullCatchesNothing) {
     standBelow(world().fishingWater[0]);
     press(Key::Shift);
     EXPECT_TRUE(free());
+}
+
+TEST_F(Fishing, ABiteIsShownOnlyWhileItLasts) {
+    startFishing();
+    press(Key::Shift);
+    waitForBite();
+    EXPECT_EQ(Drawing(*this).framesOf("spr_bite").size(), 1u);
+    waitUntil([&] { return !player().hands.biting(); });
+    EXPECT_TRUE(Drawing(*this).framesOf("spr_bite").empty());
 }
 
 TEST_F(Fishing, AMissedBiteIsFollowedByAnotherThreeToNineSecondsLater) {
