@@ -6,7 +6,7 @@
 namespace furrow {
 namespace {
 
-constexpr double confirmAlpha = 0.8;  // a green key has to stand out from grass
+constexpr double buttonAlpha = 0.8;  // the two that the tutorial names have to stand out from the ground
 constexpr int hearts = 6;
 constexpr double energyPerHeart = fullEnergy / hearts;
 
@@ -19,8 +19,8 @@ HeartFrame heartFrame(const GameState& state, int heart) {
     return empty;
 }
 
-void drawEquipped(Canvas& canvas, const GameState& state, Point at) {
-    canvas.sprite("spr_equip", 0, at, scaled(1, keyAlpha));
+void drawEquipped(Canvas& canvas, const GameState& state, Point at, double alpha) {
+    canvas.sprite("spr_equip", 0, at, scaled(1, alpha));
     if (const int count = equippedCount(state); count > 0)
         canvas.text("x" + std::to_string(count), at + Point{23, 37},
                     {.font = Font::small, .colour = colours::white, .centred = true});
@@ -28,16 +28,16 @@ void drawEquipped(Canvas& canvas, const GameState& state, Point at) {
 }
 
 void drawScreenKeys(Canvas& canvas, const GameState& state) {
-    canvas.sprite("spr_confirm", 0, {530, 320}, scaled(1, confirmAlpha, washed(colours::green)));
+    canvas.sprite("spr_confirm", 0, {530, 320}, scaled(1, buttonAlpha, washed(colours::green)));
     canvas.sprite("spr_settings", 0, {535, 5});
-    drawEquipped(canvas, state, {470, 340});
+    drawEquipped(canvas, state, {470, 340}, buttonAlpha);
 }
 
 }  // namespace
 
 void drawHud(Canvas& canvas, const GameState& state) {
     if (state.onPC())
-        drawEquipped(canvas, state, {530, 340});
+        drawEquipped(canvas, state, {530, 340}, keyAlpha);
     else
         drawScreenKeys(canvas, state);
 

@@ -138,6 +138,9 @@ void PauseMenu::drawItems(Canvas& canvas, double alpha) const {
         canvas.text("x" + std::to_string(state_.inv_num[slot]), cellCorner(cell) + Point{66, 45},
                     {.font = Font::small, .alpha = alpha});
     }
+    const auto below = state_.inv_num.begin() + (topRow_ + gridSide) * gridSide;
+    if (std::any_of(below, state_.inv_num.end(), [](int count) { return count > 0; }))
+        canvas.sprite("spr_goes_on", goesOn::down, {398, 300}, scaled(1, alpha));
     canvas.sprite("spr_arrow", 0, cellCorner(cursorCell_) + Point{-11, 25}, scaled(1, alpha));
 }
 

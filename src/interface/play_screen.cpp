@@ -7,6 +7,38 @@
 #include "scenes/director.h"
 
 namespace furrow {
+namespace {
+
+// On a touch screen the menu and the shops stand this far to the right, clear of the pad.
+constexpr Point besidePad{68, 0};
+
+// Draws on another canvas, with everything moved by the same amount.
+class ShiftedCanvas : public Canvas {
+public:
+    ShiftedCanvas(Canvas& canvas, Point shift) : canvas_(canvas), shift_(shift) {}
+
+    void beginRoom(std::string_view ground, Point viewCorner) override {
+        canvas_.beginRoom(ground, viewCorner);
+    }
+    void darken(double alpha, std::span<const Light> lights) override { canvas_.darken(alpha, lights); }
+    void beginGui() override { canvas_.beginGui(); }
+    void sprite(std::string_view name, int frame, Point at, const SpriteStyle& style) override {
+        canvas_.sprite(name, frame, at + shift_, style);
+    }
+    void text(std::string_view text, Point at, const TextStyle& style) override {
+        canvas_.text(text, at + shift_, style);
+    }
+    int textWidth(std::string_view text, Font font) override { return canvas_.textWidth(text, font); }
+    void fill(Rect area, Colour colour, double alpha) override {
+        canvas_.fill({area.x + shift_.x, area.y + shift_.y, area.w, area.h}, colour, alpha);
+    }
+
+private:
+    Canvas& canvas_;
+    Point shift_;
+};
+
+}  // namespace
 
 PlayScreen::PlayScreen(Context& context, RoomId room)
     : world(context, *this, room), pauseMenu(world, menuFade), shopScreen(world, menuFade) {
@@ -61,18 +93,14 @@ std::vector<Button> PlayScreen::buttons() const {
     return textbox ? textbox->buttons() : std::vector<Button>{};
 }
 
-// The pad shares its corner with text: it is faint over a menu, and gone where it has nothing to move.
-double PlayScreen::padAlpha() const {
-    if (textbox || pauseMenu.menu == PauseMenu::Page::status) return 0;
-    return keyAlpha * (1 - menuFade.alpha() / 2);
-}
-
 void PlayScreen::draw(Canvas& canvas) const {
     world.draw(canvas);
     canvas.beginGui();
-    shopScreen.draw(canvas);
-    pauseMenu.draw(canvas);
-    if (!world.state.onPC()) drawDirectionPad(canvas, padAlpha());
+    const bool touch = !world.state.onPC();
+    if (touch && !textbox) drawDirectionPad(canvas, keyAlpha);
+    ShiftedCanvas panels(canvas, touch ? besidePad : Point{});
+    shopScreen.draw(panels);
+    pauseMenu.draw(panels);
     drawHud(canvas, world.state);
     if (textbox) textbox->draw(canvas, pointer_);
     if (world.control.darkness > 0)

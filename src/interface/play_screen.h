@@ -28,7 +28,6 @@ private:
     void closeMenus() override;
 
     void closeBox();
-    double padAlpha() const;
 
     std::optional<Point> pointer_;
 };

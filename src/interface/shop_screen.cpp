@@ -88,6 +88,8 @@ void ShopScreen::draw(Canvas& canvas) const {
         const auto entry = static_cast<std::size_t>(topEntry_ + row);
         drawRow(canvas, entry < stock_.size() ? stock_[entry] : "", {185, 100 + rowPitch * row}, alpha);
     }
+    if (shop == Page::list && topEntry_ + rows < std::ssize(stock_))
+        canvas.sprite("spr_goes_on", goesOn::down, {276, 296}, scaled(1, alpha));
     if (shop == Page::list) drawCursor(canvas, {185, 100 + rowPitch * cursorRow_}, alpha);
 
     const Item* item = findItem(highlighted());
@@ -118,6 +120,8 @@ void ShopScreen::drawQuantity(Canvas& canvas, double alpha) const {
     canvas.text(std::to_string(terms.funds()), {360, 150}, style);
     canvas.text(std::to_string(cost_), {360, 180}, style);
     canvas.text("Num: " + std::to_string(quantity_), {360, 210}, style);
+    canvas.sprite("spr_goes_on", goesOn::left, {335, 213}, scaled(1, alpha));
+    canvas.sprite("spr_goes_on", goesOn::right, {428, 213}, scaled(1, alpha));
 }
 
 }  // namespace furrow

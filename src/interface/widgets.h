@@ -30,6 +30,10 @@ Colour washed(Colour tint);
 namespace icon {
 constexpr int coin = 0, firstMenuEntry = 9;
 }
+// Frames of spr_goes_on, the mark beside a list or a number that the arrows can move.
+namespace goesOn {
+constexpr int down = 0, left = 1, right = 2;
+}
 namespace panel {
 constexpr int shop = 0, pauseMenu = 1, plain = 2;
 constexpr Point corner{71, 70}, size{458, 260};

@@ -74,7 +74,10 @@ TEST_F(TextBoxTest, ThePlateShowsAMeterOnlyForCandidatesAndTheFarmsAnimals) {
         const std::vector<int> hearts = drawing.framesOf("spr_heart");
         EXPECT_TRUE(drawing.says(plate));
         EXPECT_EQ(hearts.size() > hudHearts ? std::optional(hearts.back()) : std::nullopt, meter);
+        EXPECT_EQ(drawing.framesOf("spr_name_plate").size(), 1u);
     }
+    say("", "Nobody says this.").show(textbox()->box, world());
+    EXPECT_TRUE(Drawing(*this).framesOf("spr_name_plate").empty());
 }
 
 TEST_F(TextBoxTest, AQuestionWaitsToBeTypedOutAndThenTakesNothingButAnAnswer) {

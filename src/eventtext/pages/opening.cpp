@@ -85,10 +85,10 @@ void field(PageBook& book) {
     book.branch(13, {
         say(Lenna, "Now, the field. It's only dirt today, but this is where most of your money will come from."),
         say(Lenna, "First you need seeds, and by wonderful luck I sell them. Item Shop, ten till four, not Sundays."),
-        say(Lenna, "My brother Jacob and I take turns at the counter. If it's his day, cough loudly."),
+        say(Lenna, "My brother Jacob and I take turns at the counter. If you're early, go out and come in again at ten. We need the bell."),
         say(Lenna, "Most crops have one season, so our stock changes. Nothing survives the turn, so don't sow too late."),
         say(Lenna, "Enter opens your bag, Space picks a thing, Shift shuts it. Then Shift hoes a square, or sows one.")
-            .when(byTouch(), "The menu button opens your bag, green picks a thing, and the item button uses it. Hoe a square, then sow."),
+            .when(byTouch(), "Tap the bag. Green picks a thing. The item button, beside it, shuts the bag, then hoes a square or sows one."),
         say(Lenna, "Water it every day, or it just sits there. When it's ripe, face it and press Space to pick it.")
             .when(byTouch(), "Water it every day, or it just sits there. When it's ripe, face it and tap the green button to pick it."),
         say(Lenna, "Most crops you pick once. A few, like corn and peppers, keep coming back. I love a repeat customer."),
