@@ -1,6 +1,7 @@
 #include "interface/shop_screen.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "game/items.h"
 
@@ -80,6 +81,12 @@ void ShopScreen::confirm() {
     shop = Page::list;
 }
 
+// The shipping list has an entry for every slot of the bag, the empty ones too.
+bool ShopScreen::goodsBelow() const {
+    return std::ranges::any_of(stock_ | std::views::drop(topEntry_ + rows),
+                               [](const std::string& item) { return !item.empty(); });
+}
+
 void ShopScreen::draw(Canvas& canvas) const {
     if (shop == Page::closed) return;
     const double alpha = fade_.alpha();
@@ -88,7 +95,7 @@ void ShopScreen::draw(Canvas& canvas) const {
         const auto entry = static_cast<std::size_t>(topEntry_ + row);
         drawRow(canvas, entry < stock_.size() ? stock_[entry] : "", {185, 100 + rowPitch * row}, alpha);
     }
-    if (shop == Page::list && topEntry_ + rows < std::ssize(stock_))
+    if (shop == Page::list && goodsBelow())
         canvas.sprite("spr_goes_on", goesOn::down, {276, 296}, scaled(1, alpha));
     if (shop == Page::list) drawCursor(canvas, {185, 100 + rowPitch * cursorRow_}, alpha);
 

@@ -31,6 +31,7 @@ private:
     void handleQuantity(const InputFrame& input);
     void setQuantity(int quantity);
     void confirm();
+    bool goodsBelow() const;
     void drawQuantity(Canvas& canvas, double alpha) const;
 
     World& world_;

@@ -98,6 +98,7 @@ TEST_F(Shop, TheListScrollsToItsEndAndOpensAgainAtTheTop) {
     state().season = Winter;
     visit(rm_itemshop);
     greet(sub::itemShop);
+    EXPECT_THAT(Drawing(*this).framesOf("spr_goes_on"), ElementsAre(goesOn::down));
     pressTimes(Key::Down, 12);
     EXPECT_EQ(screen().highlighted(), "Pickaxe");
     EXPECT_TRUE(Drawing(*this).says("Cauliflower(s)"));
@@ -116,6 +117,7 @@ TEST_F(Shop, ShippingListsWhatIsHeldNowAndASoldOutStackLeavesAnEmptyRow) {
     greet(sub::shipping);
     press(Key::Space);
     EXPECT_EQ(screen().shop, ShopPage::list);
+    EXPECT_THAT(Drawing(*this).framesOf("spr_goes_on"), testing::IsEmpty()) << "only empty rows lie below";
 
     press(Key::Down);
     press(Key::Space);
