@@ -55,7 +55,7 @@ void askToEnter(Box& box, const Words& words) {
 void talkToAnimal(Box& box, World& world, AnimalId id) {
     const Words& words = wordsByKind[static_cast<std::size_t>(id.kind)];
     const auto beast = animal(world.state, id);
-    box.pageNumber = 1;
+    box.textnum = 1;
     box.text = std::string("Your ") + words.animal + ' ';
     if (box.gift) {
         box.text += feed(world.state, id);
@@ -66,7 +66,7 @@ void talkToAnimal(Box& box, World& world, AnimalId id) {
     box.text += mood(beast.friendship, beast.sick, words);
     if (beast.feed == 0) box.text.append(lineBreak).append(words.hungry);
 
-    const int hour = world.control.hour;
+    const int hour = world.control.thour;
     if (world.state.date() == species(id.kind).festival && hour >= festivalOpens && hour < festivalJudged)
         askToEnter(box, words);
     else if (id.kind == AnimalKind::chicken ? egg::inNest(beast.produce) : beast.produce == 0)

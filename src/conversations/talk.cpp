@@ -19,15 +19,15 @@ RoomId dateRoom(Villager partner) {
 void handOverToWedding(Box& box, World& world, Villager candidate) {
     box.event = true;
     box.sub = proposalReplies[candidate];
-    box.pageNumber = static_cast<int>(eventText().branches().at(box.sub).pagesIn(world).size()) - 1;
+    box.textnum = static_cast<int>(eventText().branches().at(box.sub).pagesIn(world).size()) - 1;
     world.state.activeEvent = scene::heartEvent(candidate, Heart::proposal);
     world.state.EventStage[candidate] = weddingPending;
-    world.control.sceneStep = scene::weddingStep;
+    world.control.eventpart = scene::weddingStep;
 }
 
 void talkToVillager(Box& box, World& world, Villager villager) {
-    if (box.pageNumber == 0) {
-        box.pageNumber = 1;
+    if (box.textnum == 0) {
+        box.textnum = 1;
         box.sub = chooseConversation(world.state, world.context.random, villager, box.gift);
     }
     const auto& conversations = talksOf(villager).conversations();
@@ -39,7 +39,7 @@ void talkToVillager(Box& box, World& world, Villager villager) {
     found->second.show(box, world, 1);
 
     const bool over = box.ending != Box::Ending::none;
-    if (box.sub == topic::goldAccepted && box.pageNumber == std::ssize(found->second.pagesIn(world)))
+    if (box.sub == topic::goldAccepted && box.textnum == std::ssize(found->second.pagesIn(world)))
         handOverToWedding(box, world, villager);
     else if (box.sub == topic::couplesDay && over)
         takePart(world, takingPart, dateRoom(villager));
@@ -52,7 +52,7 @@ void talkToVillager(Box& box, World& world, Villager villager) {
 void talk(Box& box, World& world) {
     if (const auto villager = villagerNamed(box.name))
         talkToVillager(box, world, *villager);
-    else if (const auto id = AnimalId::named(box.name); id && box.pageNumber == 0)
+    else if (const auto id = AnimalId::named(box.name); id && box.textnum == 0)
         talkToAnimal(box, world, *id);
     else
         box.ending = Box::Ending::fadeOut;
@@ -63,7 +63,7 @@ void talk(Box& box, World& world) {
 void takePart(World& world, int part, RoomId room) {
     world.state.festival_occur = part;
     if (room != world.room) world.state.arriveAt(world.context.layouts.entrance(room));
-    world.control.destination = room;
+    world.control.rm = room;
     world.control.clockHeld = true;
     world.control.fadeToRoom();
 }

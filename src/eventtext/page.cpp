@@ -68,7 +68,7 @@ std::string layOut(std::string_view words, const GameState& state) {
 Answer::Answer(std::string text, int friendship) : label(std::move(text)), points(friendship) {}
 
 std::string Answer::labelIn(const Box& box) const {
-    return label.empty() ? "Pay " + std::to_string(box.payment) + " gold." : label;
+    return label.empty() ? "Pay " + std::to_string(box.paydebt) + " gold." : label;
 }
 
 void Answer::choose(Box& box, World& world) const {
@@ -76,7 +76,7 @@ void Answer::choose(Box& box, World& world) const {
     if (asker) {
         world.state.addFriendship(*asker, points);
         ++box.sub;
-        box.pageNumber = -1;
+        box.textnum = -1;
     }
     steer(box, world);
 }
@@ -86,7 +86,7 @@ Answer answer(std::string label, int friendship) {
 }
 
 Answer paymentButton() {
-    return Answer("").does([](Box& box, World& world) { pay(world.state, std::exchange(box.payment, -1)); });
+    return Answer("").does([](Box& box, World& world) { pay(world.state, std::exchange(box.paydebt, -1)); });
 }
 
 Page::Page(const char* words) {
@@ -104,7 +104,7 @@ Page& Page::when(Condition condition, const char* words) {
 }
 
 Page& Page::showing(std::string item) {
-    return does([item = std::move(item)](Box& box, World&) { box.icon = item; });
+    return does([item = std::move(item)](Box& box, World&) { box.temp = item; });
 }
 
 Page& Page::ask(Villager asker, std::vector<Answer> choices) {
@@ -133,7 +133,7 @@ void Page::show(Box& box, World& world) const {
     if (text) box.text = layOut(variant == variants.end() ? *text : variant->second, world.state);
     for (const Answer& choice : answers) {
         box.answers.push_back(&choice);
-        if (choice.label.empty()) box.payment = openingPayment(world.state);
+        if (choice.label.empty()) box.paydebt = openingPayment(world.state);
     }
     steer(box, world);
 }
@@ -181,12 +181,12 @@ const std::vector<Page>& Branch::pagesIn(const World& world) const {
 
 void Branch::show(Box& box, World& world, int firstPage) const {
     const std::vector<Page>& pages = pagesIn(world);
-    const auto index = static_cast<std::size_t>(box.pageNumber - firstPage);
+    const auto index = static_cast<std::size_t>(box.textnum - firstPage);
     if (index >= pages.size()) {
         box.ending = Box::Ending::fadeOut;
         return;
     }
-    if (pages[index].endsTrack) box.pageNumber = firstPage + static_cast<int>(pages.size()) - 1;
+    if (pages[index].endsTrack) box.textnum = firstPage + static_cast<int>(pages.size()) - 1;
     pages[index].show(box, world);
 }
 

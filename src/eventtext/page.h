@@ -18,9 +18,9 @@ struct Box : BoxRequest {
     enum class Ending { none, fadeOut, vanish };
 
     Ending ending = Ending::none;
-    bool plainName = false;  // the speaker is the player, or theirs: never a villager or a farm animal
-    bool opensShop = false;  // the shop opens when the box has closed
-    int payment = -1;        // the amount on the payment button, while there is one
+    bool plainName = false;   // the speaker is the player, or theirs: never a villager or a farm animal
+    bool checkStore = false;  // the shop opens when the box has closed
+    int paydebt = -1;         // the amount on the payment button, while there is one
     std::vector<const Answer*> answers;
     const Page* page = nullptr;  // the one last shown
 };
@@ -61,7 +61,7 @@ protected:
         for (const Jump& jump : jumps) {
             if (!jump.condition(world)) continue;
             box.sub = jump.sub.value_or(box.sub);
-            box.pageNumber = jump.page - 1;
+            box.textnum = jump.page - 1;
             return;
         }
     }

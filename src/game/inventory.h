@@ -8,7 +8,7 @@ namespace furrow {
 constexpr int fullStack = 99;
 
 int heldCount(const GameState& state, std::string_view item);
-inline int equippedCount(const GameState& state) {
+inline int equipnum(const GameState& state) {
     return heldCount(state, state.equip);
 }
 

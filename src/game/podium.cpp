@@ -84,7 +84,7 @@ double contestScore(const GameState& state) {
     const Crop* crop = findCrop(state.equip);
     if (contestOn(state.date()) != Contest::crop || !crop) return state.festival_points;
     return std::round(crop->contestScore * (crop->season == state.season ? inSeasonBonus : 1) +
-                      equippedCount(state) - 1);
+                      equipnum(state) - 1);
 }
 
 }  // namespace furrow

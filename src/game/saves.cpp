@@ -111,7 +111,7 @@ void mendInventory(GameState& state) {
         state.inv_id[slot].clear();
         state.inv_num[slot] = 0;
     }
-    if (equippedCount(state) == 0) state.equip.clear();
+    if (equipnum(state) == 0) state.equip.clear();
 }
 
 void mendField(GameState& state) {

@@ -65,7 +65,7 @@ void Dialog::drawEntry(Canvas& canvas) const {
     const auto [x, y, w, h] = entryField;
     canvas.fill({x - 2, y - 2, w + 4, h + 4}, colours::text, 1);
     canvas.fill(entryField, paper, 1);
-    const int width = canvas.textWidth(entry, Font::text), left = x + (w - width) / 2;
+    const int width = canvas.textWidth(entry, Font::fnt_text), left = x + (w - width) / 2;
     if (untouched_)
         canvas.fill({left - 2, y + 6, width + 4, h - 12}, selection, 1);
     else if (age_ / caretBlink % 2 == 0)

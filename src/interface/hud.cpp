@@ -21,9 +21,9 @@ HeartFrame heartFrame(const GameState& state, int heart) {
 
 void drawEquipped(Canvas& canvas, const GameState& state, Point at, double alpha) {
     canvas.sprite("spr_equip", 0, at, scaled(1, alpha));
-    if (const int count = equippedCount(state); count > 0)
+    if (const int count = equipnum(state); count > 0)
         canvas.text("x" + std::to_string(count), at + Point{23, 37},
-                    {.font = Font::small, .colour = colours::white, .centred = true});
+                    {.font = Font::fnt_time, .colour = colours::white, .centred = true});
     drawItemIcon(canvas, state.equip, at + Point{3, 1}, scaled(0.5));
 }
 
@@ -48,7 +48,7 @@ void drawHud(Canvas& canvas, const GameState& state) {
     for (int heart = 0; heart < hearts; ++heart)
         canvas.sprite("spr_heart", heartFrame(state, heart), {5 + 26 * heart, 0});
     canvas.text(twoDigits(hourAt(state.time)) + ':' + twoDigits(minuteAt(state.time)), {97, 29},
-                {Font::small, colours::black});
+                {Font::fnt_time, colours::black});
 }
 
 void drawDirectionPad(Canvas& canvas, double alpha) {

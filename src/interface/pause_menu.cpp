@@ -81,8 +81,8 @@ void PauseMenu::handleKeys(const InputFrame& input) {
 }
 
 void PauseMenu::moveOnMainPage(int by) {
-    if (by == 0 || entryChosen + by < 0 || entryChosen + by >= entries) return;
-    entryChosen += by;
+    if (by == 0 || menuchoice + by < 0 || menuchoice + by >= entries) return;
+    menuchoice += by;
     world_.context.audio.play("snd_cursor");
 }
 
@@ -90,19 +90,19 @@ void PauseMenu::moveOnMainPage(int by) {
 void PauseMenu::moveInItems(int by) {
     const int slot = highlightedSlot() + by;
     if (by == 0 || slot < 0 || slot >= inventorySlots) return;
-    topRow_ = std::clamp(topRow_, slot / gridSide - (gridSide - 1), slot / gridSide);
-    cursorCell_ = slot - topRow_ * gridSide;
+    invpage_ = std::clamp(invpage_, slot / gridSide - (gridSide - 1), slot / gridSide);
+    invchoice_ = slot - invpage_ * gridSide;
     world_.context.audio.play("snd_cursor");
 }
 
 int PauseMenu::highlightedSlot() const {
-    return cursorCell_ + topRow_ * gridSide;
+    return invchoice_ + invpage_ * gridSide;
 }
 
 void PauseMenu::select() {
     const std::string& item = state_.inv_id[static_cast<std::size_t>(highlightedSlot())];
     if (menu == Page::main) {
-        menu = static_cast<Page>(static_cast<int>(Page::items) + entryChosen);
+        menu = static_cast<Page>(static_cast<int>(Page::items) + menuchoice);
         if (menu == Page::quit) world_.openBox(BoxRequest::branch(sub::quitPrompt));
     } else if (menu == Page::items && !item.empty()) {
         state_.equip = item;
@@ -126,22 +126,22 @@ void PauseMenu::draw(Canvas& canvas) const {
 
 void PauseMenu::drawMainPage(Canvas& canvas, double alpha) const {
     canvas.sprite("spr_bookplate", 0, {243, 200}, scaled(1, alpha));
-    canvas.sprite("spr_arrow", 0, {426, 94 + 80 * entryChosen}, scaled(1, alpha));
+    canvas.sprite("spr_arrow", 0, {426, 94 + 80 * menuchoice}, scaled(1, alpha));
 }
 
 void PauseMenu::drawItems(Canvas& canvas, double alpha) const {
     for (int cell = 0; cell < gridSide * gridSide; ++cell) {
-        const auto slot = static_cast<std::size_t>(cell + topRow_ * gridSide);
-        canvas.sprite("spr_pocket", cell == cursorCell_, cellCorner(cell), scaled(1, alpha));
+        const auto slot = static_cast<std::size_t>(cell + invpage_ * gridSide);
+        canvas.sprite("spr_pocket", cell == invchoice_, cellCorner(cell), scaled(1, alpha));
         if (state_.inv_num[slot] <= 0) continue;
         drawItemIcon(canvas, state_.inv_id[slot], cellCorner(cell) - Point{2, 4}, scaled(1, alpha));
         canvas.text("x" + std::to_string(state_.inv_num[slot]), cellCorner(cell) + Point{66, 45},
-                    {.font = Font::small, .alpha = alpha});
+                    {.font = Font::fnt_time, .alpha = alpha});
     }
-    const auto below = state_.inv_num.begin() + (topRow_ + gridSide) * gridSide;
+    const auto below = state_.inv_num.begin() + (invpage_ + gridSide) * gridSide;
     if (std::any_of(below, state_.inv_num.end(), [](int count) { return count > 0; }))
         canvas.sprite("spr_goes_on", goesOn::down, {398, 300}, scaled(1, alpha));
-    canvas.sprite("spr_arrow", 0, cellCorner(cursorCell_) + Point{-11, 25}, scaled(1, alpha));
+    canvas.sprite("spr_arrow", 0, cellCorner(invchoice_) + Point{-11, 25}, scaled(1, alpha));
 }
 
 void PauseMenu::drawStatus(Canvas& canvas, double alpha) const {
@@ -157,7 +157,7 @@ void PauseMenu::drawStatus(Canvas& canvas, double alpha) const {
     int line = 0;
     for (const std::string& entry : calendar(state_)) {
         const Point at{line < calendarRows ? 85 : rightColumn, 235 + 20 * (line % calendarRows)};
-        canvas.text(entry, at, {.font = Font::calendar, .alpha = alpha});
+        canvas.text(entry, at, {.font = Font::fnt_calendar, .alpha = alpha});
         ++line;
     }
 }

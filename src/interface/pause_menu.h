@@ -17,7 +17,7 @@ public:
     int highlightedSlot() const;
 
     Page menu = Page::closed;
-    int entryChosen = 0;
+    int menuchoice = 0;
 
 private:
     void moveOnMainPage(int by);
@@ -30,8 +30,8 @@ private:
     World& world_;
     GameState& state_;
     PanelFade& fade_;
-    int cursorCell_ = 0;  // the cell of the grid under the cursor
-    int topRow_ = 0;      // the first row shown
+    int invchoice_ = 0;  // the cell of the grid under the cursor
+    int invpage_ = 0;    // the first row shown
 };
 
 }  // namespace furrow

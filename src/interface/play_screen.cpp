@@ -70,7 +70,7 @@ void PlayScreen::step(const InputFrame& input) {
 }
 
 void PlayScreen::closeBox() {
-    const bool opensShop = textbox->box.opensShop;
+    const bool opensShop = textbox->box.checkStore;
     const bool endsDay = textbox->box.event && textbox->box.sub == sub::dayEnd;
     textbox.reset();
     if (pauseMenu.menu == PauseMenu::Page::quit) pauseMenu.menu = PauseMenu::Page::main;
@@ -104,7 +104,7 @@ void PlayScreen::draw(Canvas& canvas) const {
     drawHud(canvas, world.state);
     if (textbox) textbox->draw(canvas, pointer_);
     if (world.control.darkness > 0)
-        canvas.fill({0, 0, guiSize.x, guiSize.y}, colours::black, world.control.fadeAlpha());
+        canvas.fill({0, 0, guiSize.x, guiSize.y}, colours::black, world.control.a1());
 }
 
 }  // namespace furrow

@@ -18,9 +18,9 @@ public:
     void draw(Canvas& canvas) const;
 
     const std::string& highlighted() const {
-        return stock_[static_cast<std::size_t>(cursorRow_ + topEntry_)];
+        return store_inv_[static_cast<std::size_t>(pointer_ + shopitem_)];
     }
-    int quantity() const { return quantity_; }
+    int quantity() const { return shopquant_; }
     int cost() const { return cost_; }
 
     Page shop = Page::closed;
@@ -36,12 +36,12 @@ private:
 
     World& world_;
     PanelFade& fade_;
-    std::vector<std::string> stock_;
-    int cursorRow_ = 0;  // the row of the cursor
-    int topEntry_ = 0;   // the entry in the top row
+    std::vector<std::string> store_inv_;
+    int pointer_ = 0;   // the row of the cursor
+    int shopitem_ = 0;  // the entry in the top row
     bool onCancel_ = true;
-    int quantity_ = 1, cost_ = 0;
-    int sinceChange_ = 0;  // steps since the quantity last changed
+    int shopquant_ = 1, cost_ = 0;
+    int clickdelay_ = 0;  // steps since the quantity last changed
 };
 
 }  // namespace furrow

@@ -11,7 +11,7 @@ SlotPanel::SlotPanel(Files& files, int slot)
 
 void SlotPanel::draw(Canvas& canvas, bool chosen, int age) const {
     const Point at{box.x, box.y};
-    const TextStyle plain{Font::small}, centred{.font = Font::small, .centred = true};
+    const TextStyle plain{Font::fnt_time}, centred{.font = Font::fnt_time, .centred = true};
     canvas.sprite("spr_menu", panel::plain, at,
                   scaled(0.5, 1, chosen ? washed(colours::cyan) : colours::white));
     if (!used()) return canvas.text("No saved data", at + Point{114, 52}, centred);

@@ -48,7 +48,7 @@ void TextBox::runTimers() {
 }
 
 void TextBox::advance() {
-    ++box.pageNumber;
+    ++box.textnum;
     if (box.event)
         eventText().show(box, world_);
     else
@@ -66,7 +66,7 @@ void TextBox::end() {
 }
 
 void TextBox::handleInput(const InputFrame& input) {
-    if (box.payment >= 0) adjustPayment(input);
+    if (box.paydebt >= 0) adjustPayment(input);
     if (input.click && !typing()) answer(*input.click);
     if (box.answers.empty() && (input.click || (input.pressed(Key::Space) && world_.state.onPC())))
         advance_.arm(1);
@@ -82,10 +82,10 @@ void TextBox::answer(Point click) {
 }
 
 void TextBox::adjustPayment(const InputFrame& input) {
-    const int before = box.payment;
-    if (input.pressed(Key::Right)) box.payment = raisedPayment(world_.state, box.payment);
-    if (input.pressed(Key::Left)) box.payment = loweredPayment(world_.state, box.payment);
-    if (box.payment != before) world_.context.audio.play("snd_cursor");
+    const int before = box.paydebt;
+    if (input.pressed(Key::Right)) box.paydebt = raisedPayment(world_.state, box.paydebt);
+    if (input.pressed(Key::Left)) box.paydebt = loweredPayment(world_.state, box.paydebt);
+    if (box.paydebt != before) world_.context.audio.play("snd_cursor");
 }
 
 void TextBox::step() {
@@ -103,7 +103,7 @@ void TextBox::step() {
 std::vector<Button> TextBox::buttons() const {
     std::vector<Button> result;
     for (const Answer* choice : box.answers) {
-        const int y = box.payment >= 0 ? paymentRow : answerRows.at(box.answers.size() - 1)[result.size()];
+        const int y = box.paydebt >= 0 ? paymentRow : answerRows.at(box.answers.size() - 1)[result.size()];
         result.push_back({choice->labelIn(box),
                           {guiSize.x / 2, static_cast<int>(y * viewToGui)},
                           1.5 * viewToGui,
@@ -116,11 +116,11 @@ void TextBox::draw(Canvas& canvas, std::optional<Point> pointer) const {
     const double alpha = std::clamp(percent_, 0, 100) / 100.0;
     for (const Button& button : buttons()) button.draw(canvas, pointer);
     canvas.sprite("spr_message", 0, boxCorner, scaled(boxScale, alpha));
-    const bool padShown = box.payment >= 0 && !world_.state.onPC();
+    const bool padShown = box.paydebt >= 0 && !world_.state.onPC();
     canvas.text(firstCharacters(box.text, pos), {padShown ? marginBesidePad : textMargin, 304},
                 {.wrapWidth = guiSize.x});
     if (!box.text.empty() && !box.name.empty()) drawSpeaker(canvas);
-    drawItemIcon(canvas, box.icon, {480, 300}, scaled(1, alpha));
+    drawItemIcon(canvas, box.temp, {480, 300}, scaled(1, alpha));
     if (active() && pos > 0 && !typing() && box.answers.empty()) {
         const int bob = static_cast<int>(world_.steps.now / 10 % 2) * 2;
         canvas.sprite("spr_more", 0, {572, 376 + bob});

@@ -101,7 +101,7 @@ std::vector<Button> TitleScreen::pageButtons() const {
     } else if (page_ == Page::slots) {
         for (const char* label : {"Play", "Copy", "Erase", "Back"})
             shown.push_back({label, {75 + 150 * static_cast<int>(shown.size()), 30}, 0.6, 0.9});
-        shown[static_cast<std::size_t>(slotMode_)].tint = colours::green;
+        shown[static_cast<std::size_t>(filemod_)].tint = colours::green;
     }
     return shown;
 }
@@ -137,8 +137,8 @@ void TitleScreen::press(const std::string& label) {
     } else if (page_ == Page::gender) {
         createGame(label);
     } else {
-        slotMode_ = static_cast<SlotMode>(std::ranges::find(slotModeLabels, label) - slotModeLabels.begin());
-        if (slotMode_ != SlotMode::copy) copySource_.clear();
+        filemod_ = static_cast<SlotMode>(std::ranges::find(slotModeLabels, label) - slotModeLabels.begin());
+        if (filemod_ != SlotMode::copy) filecopy_.clear();
     }
 }
 
@@ -149,7 +149,7 @@ void TitleScreen::showPanel(Page page) {
 
 void TitleScreen::showSlots() {
     page_ = Page::slots;
-    slotMode_ = SlotMode::play;
+    filemod_ = SlotMode::play;
     readSlots();
 }
 
@@ -165,18 +165,18 @@ void TitleScreen::setWindowMode(WindowMode mode) {
 
 void TitleScreen::chooseSlot(const SlotPanel& slot) {
     state_.filechosen = slot.file();
-    if (slotMode_ == SlotMode::play && slot.used())
+    if (filemod_ == SlotMode::play && slot.used())
         load(slot);
-    else if (slotMode_ == SlotMode::play)
+    else if (filemod_ == SlotMode::play)
         askName();
-    else if (slotMode_ == SlotMode::erase && slot.used())
+    else if (filemod_ == SlotMode::erase && slot.used())
         askToErase();
-    else if (slotMode_ == SlotMode::copy && slot.used() && copySource_.empty())
-        copySource_ = slot.file();
-    else if (slotMode_ == SlotMode::copy && !slot.used() && !copySource_.empty())
+    else if (filemod_ == SlotMode::copy && slot.used() && filecopy_.empty())
+        filecopy_ = slot.file();
+    else if (filemod_ == SlotMode::copy && !slot.used() && !filecopy_.empty())
         askToCopy();
     else
-        return copySource_.clear();
+        return filecopy_.clear();
     context_.audio.play("snd_cursor");
 }
 
@@ -203,8 +203,8 @@ void TitleScreen::askToCopy() {
     state_.mdialog = copying;
     dialog.emplace(Dialog::Kind::question, "Are you sure you wish to copy to this file?",
                    [this](const std::string&) {
-                       finishFileWork("copied", copySlot(context_.files, copySource_, state_.filechosen));
-                       copySource_.clear();
+                       finishFileWork("copied", copySlot(context_.files, filecopy_, state_.filechosen));
+                       filecopy_.clear();
                    });
 }
 
@@ -239,7 +239,7 @@ void TitleScreen::draw(Canvas& canvas) const {
         Button{state_.name, {300, 60}, 1, 1, colours::cyan}.draw(canvas, std::nullopt);
     } else if (page_ == Page::slots) {
         for (const SlotPanel& slot : slots_)
-            slot.draw(canvas, slotMode_ == SlotMode::copy && slot.file() == copySource_, age_);
+            slot.draw(canvas, filemod_ == SlotMode::copy && slot.file() == filecopy_, age_);
     }
     for (const Button& button : pageButtons()) button.draw(canvas, dialog ? std::nullopt : pointer_);
     if (dialog) dialog->draw(canvas, pointer_);
@@ -252,7 +252,7 @@ void TitleScreen::drawPanel(Canvas& canvas) const {
         canvas.text(heading, {300, y}, {.alpha = alpha, .centred = true});
         int lineY = y + 30;
         for (const char* line : lines) {
-            canvas.text(line, {300, lineY}, {.font = Font::small, .alpha = alpha, .centred = true});
+            canvas.text(line, {300, lineY}, {.font = Font::fnt_time, .alpha = alpha, .centred = true});
             lineY += 20;
         }
     }

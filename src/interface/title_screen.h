@@ -56,8 +56,8 @@ private:
     GameState& state_;
     Page page_ = Page::main;
     PanelFade fade_;
-    SlotMode slotMode_ = SlotMode::play;
-    std::string copySource_;  // the slot chosen to be copied
+    SlotMode filemod_ = SlotMode::play;
+    std::string filecopy_;  // the slot chosen to be copied
     std::vector<SlotPanel> slots_;
     std::optional<Point> pointer_;
     int age_ = 0;

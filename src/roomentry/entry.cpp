@@ -29,13 +29,13 @@ const std::array<Pen, 3> pens{{
 }};
 
 std::optional<Contest> contestUnderWay(const World& world) {
-    return contestAt(world.state.date(), world.control.hour);
+    return contestAt(world.state.date(), world.control.thour);
 }
 
 // The room in which the whole village is gathered just now.
 std::optional<RoomId> gathering(const World& world) {
     if (const auto contest = contestUnderWay(world)) return roomOf(*contest);
-    if (world.state.date() == newYearsEve && world.control.hour >= festivalCloses) return rm_festival;
+    if (world.state.date() == newYearsEve && world.control.thour >= festivalCloses) return rm_festival;
     return std::nullopt;
 }
 
@@ -89,7 +89,7 @@ void runChains(World& world) {
 // A scene that goes on, and a festival, keep their music; so does a scene that has just chosen its own.
 void playMusic(World& world, Music before) {
     GameState& state = world.state;
-    if (state.music == before && world.control.sceneStep == 0)
+    if (state.music == before && world.control.eventpart == 0)
         state.music = static_cast<Music>(static_cast<int>(Music::spring) + state.season);
     world.context.audio.playMusic(static_cast<int>(state.music));
     world.context.audio.rampMusic(musicGain, musicRampMilliseconds);
@@ -104,7 +104,7 @@ void enterRoom(World& world) {
     state.holiday = contestUnderWay(world) || state.date() == newYearsEve;
     if (contestUnderWay(world)) {
         state.music = Music::festival;
-        world.control.sceneStep = -1;  // anything but 0 keeps the music
+        world.control.eventpart = -1;  // anything but 0 keeps the music
     }
     placeVillagers(world);
     fillPens(world);

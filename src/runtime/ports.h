@@ -20,7 +20,7 @@ struct Colour {
 };
 
 namespace colours {
-constexpr Colour white{}, black{0, 0, 0}, grey{176, 176, 184}, text{128, 64, 64};
+constexpr Colour white{}, black{0, 0, 0}, grey{128, 128, 128}, text{128, 64, 64};
 constexpr Colour red{255, 0, 0}, green{0, 255, 0}, darkGreen{0, 128, 0}, cyan{0, 255, 255};
 }  // namespace colours
 
@@ -31,10 +31,10 @@ struct SpriteStyle {
     bool mirrored = false;  // about the middle of the tile whose corner is the position
 };
 
-enum class Font { text, small, calendar };
+enum class Font { fnt_text, fnt_time, fnt_calendar };
 
 struct TextStyle {
-    Font font = Font::text;
+    Font font = Font::fnt_text;
     Colour colour = colours::text;
     double alpha = 1;
     bool centred = false;  // each line, on the position's x

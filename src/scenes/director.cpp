@@ -44,7 +44,7 @@ void clearTheStage(World& world) {
 Cue Scene::begin(int step) const {
     return [number = number_, step](World& world) {
         world.state.activeEvent = number;
-        world.control.sceneStep = step;
+        world.control.eventpart = step;
         world.control.director.arm(fadeSteps);
         world.grid = world.walls;
         // An earlier opening of the same entry may have set up a scene without the player.
@@ -95,7 +95,7 @@ const SceneBook& scenes() {
 }
 
 void direct(World& world) {
-    const int step = world.control.sceneStep++;
+    const int step = world.control.eventpart++;
     if (!world.state.sceneRunning()) return;
     const auto& steps = scenes().scene(world.state.activeEvent).steps();
     if (const auto found = steps.find(step); found != steps.end()) found->second(world);

@@ -41,7 +41,7 @@ void stepClock(World& world) {
     ++state.playtime;
     if (!state.sceneRunning() && !world.host.menuOpen() && !world.host.boxOpen() && !world.control.clockHeld)
         advance(world);
-    world.control.hour = hourAt(state.time);
+    world.control.thour = hourAt(state.time);
     if (state.time >= lastMoment && world.canEndDay()) {
         state.addSickness(stayingUpSickens);
         world.endDay("It is getting pretty late. You decide to\r\ngo to bed.");

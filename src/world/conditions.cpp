@@ -35,7 +35,7 @@ Condition on(std::vector<Weekday> weekdays) {
 
 Condition hours(int from, int before) {
     return Condition(
-        [=](const World& world) { return world.control.hour >= from && world.control.hour < before; });
+        [=](const World& world) { return world.control.thour >= from && world.control.thour < before; });
 }
 
 Condition stageIs(Villager candidate, Stage stage) {

@@ -12,19 +12,20 @@ enum class Blackout { none, fadingOut, fadingIn };
 
 struct Control {
     Control(const StepCounter& steps, RoomId room, int time)
-        : destination(room), hour(hourAt(time)), night(steps), director(steps), roomChange(steps) {}
+        : rm(room), thour(hourAt(time)), night(steps), director(steps), roomChange(steps) {}
 
-    // Fades out and then enters `destination`.
+    // Fades out and then enters `rm`.
     void fadeToRoom();
     void fadeToNight();
     void stepFade(Audio& audio);
-    double fadeAlpha() const { return static_cast<double>(darkness) / fadeSteps; }
+    // The black screen's opacity.
+    double a1() const { return static_cast<double>(darkness) / fadeSteps; }
 
     Blackout blackout = Blackout::fadingIn;
     int darkness = fadeSteps;
-    RoomId destination;
-    int hour;                // as of the last step; a scene may have set the clock since
-    int sceneStep = 0;       // the scene step that runs next
+    RoomId rm;
+    int thour;               // as of the last step; a scene may have set the clock since
+    int eventpart = 0;       // the scene step that runs next
     bool clockHeld = false;  // until the room changes
     Timer night, director, roomChange;
 };

@@ -116,7 +116,7 @@ Cue waitFor(int steps) {
 }
 
 Cue goToStep(int step) {
-    return [=](World& world) { world.control.sceneStep = step; };
+    return [=](World& world) { world.control.eventpart = step; };
 }
 
 Cue arriveAt(Point at, std::optional<Direction> facing) {
@@ -135,7 +135,7 @@ Cue reload() {
 }
 
 Cue nextRoom(RoomId room) {
-    return [=](World& world) { world.control.destination = room; };
+    return [=](World& world) { world.control.rm = room; };
 }
 
 Cue nextDay() {

@@ -38,12 +38,12 @@ const Catch& catchFor(int roll) {
 void FishingLine::waitForBite() {
     biteSteps_ = 0;
     bite_.arm(shortestWait + context_.random.upTo(waitSpread));
-    roll_ = context_.random.upTo(catches.back().highestRoll);
+    caughtfish_ = context_.random.upTo(catches.back().highestRoll);
 }
 
 void FishingLine::runTimers() {
     if (!bite_.fires()) return;
-    if (++biteSteps_ > catchFor(roll_).biteSteps)
+    if (++biteSteps_ > catchFor(caughtfish_).biteSteps)
         waitForBite();
     else
         bite_.arm(1);
@@ -51,7 +51,7 @@ void FishingLine::runTimers() {
 
 BoxRequest FishingLine::land() {
     GameState& state = context_.state;
-    const Catch& caught = catchFor(roll_);
+    const Catch& caught = catchFor(caughtfish_);
     const std::string name(caught.name);
     std::string text = (name == "Oyster" ? "Caught an " : "Caught a ") + name + "!";
     if (state.date() == fishingFestival && caught.isFish)

@@ -25,7 +25,7 @@ public:
 private:
     Context& context_;
     Timer bite_;
-    int roll_ = 0;  // decides what bites
+    int caughtfish_ = 0;  // decides what bites
     int biteSteps_ = 0;
 };
 

@@ -109,9 +109,9 @@ void Hands::useOnWalker() {
     if (!walker) return;
     const auto is = [&](AnimalKind kind) { return walker->animal && walker->animal->kind == kind; };
     if (state_.equip == "Milker") {
-        if (is(AnimalKind::cow)) milkCow(world_, walker->animal->slot);
+        if (is(AnimalKind::cow)) getmilk(world_, walker->animal->slot);
     } else if (state_.equip == "Shearer") {
-        if (is(AnimalKind::sheep)) shearSheep(world_, walker->animal->slot);
+        if (is(AnimalKind::sheep)) getwool(world_, walker->animal->slot);
     } else {
         world_.talkTo(*walker, true);
     }

@@ -14,18 +14,18 @@ constexpr int beachShop = 17, restaurant = 18, library = 19, clothingStore = 20,
 
 struct BoxRequest {
     static BoxRequest branch(int sub, int firstPage = 0) {
-        return {.event = true, .sub = sub, .pageNumber = firstPage - 1};
+        return {.event = true, .sub = sub, .textnum = firstPage - 1};
     }
     static BoxRequest talk(std::string name, bool gift) { return {.name = std::move(name), .gift = gift}; }
     static BoxRequest notice(std::string text, std::string item = {}) {
-        return {.event = true, .sub = sub::notice, .text = std::move(text), .icon = std::move(item)};
+        return {.event = true, .sub = sub::notice, .text = std::move(text), .temp = std::move(item)};
     }
 
     bool event = false;  // pages come from the event text, not from the speaker
     int sub = sub::none;
-    int pageNumber = -1;  // the page shown; the next one is one higher
+    int textnum = -1;  // the page shown; the next one is one higher
     std::string name, text;
-    std::string icon;  // the item whose icon is shown
+    std::string temp;  // the item whose icon is shown
     bool gift = false;
 };
 

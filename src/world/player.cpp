@@ -104,9 +104,9 @@ void Player::interact() {
     } else if (world_.field && world_.field->pick(ahead)) {
         return;
     } else if (const Store* hive = storeAt(world_.stores.beehives, ahead)) {
-        takeHoney(world_, hive->index);
+        gethoney(world_, hive->index);
     } else if (const Store* nest = storeAt(world_.stores.nests, ahead); nest && direction == North) {
-        takeEgg(world_, nest->index);
+        getegg(world_, nest->index);
     }
 }
 

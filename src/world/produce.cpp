@@ -52,13 +52,13 @@ void hitRock(World& world, std::size_t rock) {
         world.openBox(BoxRequest::notice("You don't have any free space."));
 }
 
-void takeHoney(World& world, std::size_t hive) {
+void gethoney(World& world, std::size_t hive) {
     int& nights = world.state.beehive[hive];
     if (collect(world, "Honey", nights < hiveFull ? "The bees have not made honey yet." : nullptr))
         nights = 0;
 }
 
-void takeEgg(World& world, std::size_t slot) {
+void getegg(World& world, std::size_t slot) {
     int& counter = world.state.chicken_egg[slot];
     const char* refusal = counter == 0 ? "There is nothing here." : "It's a healthy chick.";
     if (!collect(world, "Egg", egg::inNest(counter) ? nullptr : refusal)) return;
@@ -66,11 +66,11 @@ void takeEgg(World& world, std::size_t slot) {
     world.state.FP_chicken[slot] += careBonus;
 }
 
-void milkCow(World& world, std::size_t slot) {
+void getmilk(World& world, std::size_t slot) {
     tend(world, {AnimalKind::cow, slot}, "Milk", "She has already been milked.", 1);
 }
 
-void shearSheep(World& world, std::size_t slot) {
+void getwool(World& world, std::size_t slot) {
     tend(world, {AnimalKind::sheep, slot}, "Wool", "It has already been sheared.", woolRegrows);
 }
 

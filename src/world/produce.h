@@ -28,9 +28,9 @@ struct Stores {
 const Store* storeAt(const std::vector<Store>& stores, Point place);
 
 void hitRock(World& world, std::size_t rock);
-void takeHoney(World& world, std::size_t hive);
-void takeEgg(World& world, std::size_t slot);
-void milkCow(World& world, std::size_t slot);
-void shearSheep(World& world, std::size_t slot);
+void gethoney(World& world, std::size_t hive);
+void getegg(World& world, std::size_t slot);
+void getmilk(World& world, std::size_t slot);
+void getwool(World& world, std::size_t slot);
 
 }  // namespace furrow

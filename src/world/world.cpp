@@ -75,9 +75,9 @@ void World::decorateForWedding() {
 
 void World::runTimers() {
     ++steps.now;
-    if (control.night.fires()) return passNight(context, control.hour);
+    if (control.night.fires()) return passNight(context, control.thour);
     if (control.roomChange.fires()) {
-        context.nextRoom = control.destination;
+        context.nextRoom = control.rm;
         return;
     }
     if (exit_.fires()) control.fadeToRoom();
@@ -154,7 +154,7 @@ void World::takeWarpAt(Rect area, Direction facing) {
     holdPlayer();
     state.facing = warp->quicktravel ? South : facing;
     state.arriveAt(warp->arrival);
-    control.destination = warp->destination;
+    control.rm = warp->rm;
     exit_.arm(warpPause);
 }
 

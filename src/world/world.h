@@ -14,7 +14,7 @@ namespace furrow {
 
 struct Warp {
     Point at;
-    RoomId destination;
+    RoomId rm;
     Point arrival;
     bool quicktravel;  // lands the player facing south
 };

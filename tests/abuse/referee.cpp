@@ -80,7 +80,7 @@ void Referee::checkInventory() {
             require(findItem(name) && std::ranges::count(state_.inv_id, name) == 1, "a slot has a bad name");
     }
     if (namesChanged) soundNames_ = state_.inv_id;
-    require(state_.equip.empty() || equippedCount(state_) > 0, "the equipped item is not held");
+    require(state_.equip.empty() || equipnum(state_) > 0, "the equipped item is not held");
 }
 
 void Referee::checkFreePlayer(const World& world) {

@@ -94,7 +94,7 @@ TEST_F(CanvasTest, NightIsBlueAndLamplightWarm) {
 
 TEST_F(CanvasTest, LabelsAreCentredOnTheirButtonsAtEverySize) {
     for (const Point size : {Point{960, 640}, Point{1200, 800}, Point{1920, 800}}) {
-        for (const auto& [font, offset] : {std::pair{Font::text, 19}, {Font::small, 13}}) {
+        for (const auto& [font, offset] : {std::pair{Font::fnt_text, 19}, {Font::fnt_time, 13}}) {
             const TextStyle style{.font = font, .colour = colours::green, .centred = true};
             const Point at{300, 200 - offset};
             const auto [x, y, w, h] = boxOf(colours::green, size, [&](Canvas& canvas) {
@@ -112,7 +112,7 @@ TEST_F(CanvasTest, TextWrapsBetweenWordsAsMeasured) {
     const auto box = [&](const char* text, bool wrap) {
         return boxOf(colours::green, guiSize * 2, [&](Canvas& canvas) {
             canvas.beginGui();
-            const int width = canvas.textWidth("Sow in\r\na", Font::text) + 1;
+            const int width = canvas.textWidth("Sow in\r\na", Font::fnt_text) + 1;
             canvas.text(text, {20, 20}, {.colour = colours::green, .wrapWidth = wrap ? width : 0});
         });
     };

@@ -24,7 +24,7 @@ TEST_F(Menu, StopsTheClockTakesKeysOnceShownAndCanBeClosedHalfOpen) {
     const int opened = state().time;
     press(Key::Enter);
     press(Key::Down);
-    EXPECT_EQ(menu().entryChosen, 0);
+    EXPECT_EQ(menu().menuchoice, 0);
     EXPECT_EQ(state().time, opened);
     press(Key::Z);
     EXPECT_FALSE(world().playerFree());

@@ -89,11 +89,11 @@ TEST_F(TextBoxTest, AQuestionWaitsToBeTypedOutAndThenTakesNothingButAnAnswer) {
     read();
     click(blankSpot);
     press(Key::Space);
-    EXPECT_EQ(std::tie(textbox()->box.sub, textbox()->box.pageNumber), std::tuple(28, 4));
+    EXPECT_EQ(std::tie(textbox()->box.sub, textbox()->box.textnum), std::tuple(28, 4));
 
     choose("You really did act like her.");
     EXPECT_EQ(heard(), "snd_cursor");
-    EXPECT_EQ(std::tie(textbox()->box.sub, textbox()->box.pageNumber), std::tuple(29, 1));
+    EXPECT_EQ(std::tie(textbox()->box.sub, textbox()->box.textnum), std::tuple(29, 1));
     EXPECT_EQ(state().FP[Lenna], 0);
     EXPECT_THAT(buttonLabels(), IsEmpty());
 }
@@ -153,11 +153,11 @@ TEST_F(TextBoxTest, ThePaymentMovesByThousandsBetweenTheMinimumAndWhatIsHeldOrOw
         state().debt = debt;
         state().gold = gold;
         phase == DebtPhase::beforeFirstPayment ? ask(442, 3) : ask(446, 21);
-        EXPECT_EQ(textbox()->box.payment, amounts[0]);
+        EXPECT_EQ(textbox()->box.paydebt, amounts[0]);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             heard();
             press(keys[i] == '<' ? Key::Left : Key::Right);
-            EXPECT_EQ(textbox()->box.payment, amounts[i + 1]);
+            EXPECT_EQ(textbox()->box.paydebt, amounts[i + 1]);
             EXPECT_EQ(heard().empty(), amounts[i] == amounts[i + 1]);
         }
         choose("Pay " + std::to_string(amounts.back()) + " gold.");

@@ -41,7 +41,7 @@ void expectFits(Canvas& canvas, const std::string& words) {
         int count = 0;
         for (std::string line; std::getline(lines, line); ++count) {
             std::erase(line, '\r');
-            EXPECT_LE(canvas.textWidth(line, Font::text), widestLine) << line;
+            EXPECT_LE(canvas.textWidth(line, Font::fnt_text), widestLine) << line;
             EXPECT_TRUE(std::ranges::all_of(line, [](char c) {
                 return c >= ' ' && c <= '~' && c != '{' && c != '}';
             })) << line;

@@ -90,8 +90,8 @@ void Pilot::settle() {
 
 void Pilot::answer() {
     const Box& box = driver_.textbox()->box;
-    for (int before = -1; box.payment > before && box.payment < state_.gold - goldKeptOnPaymentDay;) {
-        before = box.payment;
+    for (int before = -1; box.paydebt > before && box.paydebt < state_.gold - goldKeptOnPaymentDay;) {
+        before = box.paydebt;
         driver_.press(Key::Right);
     }
     const Answer* kindest = *std::ranges::max_element(box.answers, {}, &Answer::points);
@@ -157,9 +157,8 @@ void Pilot::goTo(RoomId room) {
             const RoomId next = nextRoomOnTheWay(state_, driver_.game.room(), room);
             const std::vector<Warp>& warps = driver_.world().warps;
             travel([&](Point cell) {
-                return std::ranges::any_of(warps, [&](const Warp& warp) {
-                    return warp.destination == next && cellOf(warp.at) == cell;
-                });
+                return std::ranges::any_of(
+                    warps, [&](const Warp& warp) { return warp.rm == next && cellOf(warp.at) == cell; });
             });
             return false;
         },
@@ -210,7 +209,7 @@ void Pilot::openMenu(int entry) {
         "open the menu");
     driver_.waitUntil([&] { return driver_.play().menuFade.shown(); });
     const PauseMenu& menu = driver_.play().pauseMenu;
-    while (menu.entryChosen != entry) driver_.press(menu.entryChosen < entry ? Key::Down : Key::Up);
+    while (menu.menuchoice != entry) driver_.press(menu.menuchoice < entry ? Key::Down : Key::Up);
     driver_.press(Key::Space);
 }
 

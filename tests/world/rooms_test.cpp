@@ -64,7 +64,7 @@ bool isEverEntered(RoomId room) {
 std::set<Exit> exitsOf(Farmer& game, RoomId room) {
     game.enter(room, {});
     std::set<Exit> found;
-    for (const Warp& warp : game.world().warps) found.emplace(warp.destination, warp.arrival);
+    for (const Warp& warp : game.world().warps) found.emplace(warp.rm, warp.arrival);
     return found;
 }
 

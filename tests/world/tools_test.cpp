@@ -46,7 +46,7 @@ TEST(Tools, CostEnergyByLevelAndChargeAndTwiceAsMuchWhileSick) {
             EXPECT_EQ(120 - state.energy, sickness == 10 ? 2 * c.cost : c.cost) << c.item;
             EXPECT_EQ(std::ranges::count(waters ? state.crop_water : state.crop_growth, 1), c.tiles)
                 << c.item;
-            EXPECT_EQ(equippedCount(state), 1) << c.item;
+            EXPECT_EQ(equipnum(state), 1) << c.item;
         }
     }
 }

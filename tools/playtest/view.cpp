@@ -8,7 +8,7 @@ const Json controlAtRest{{"eventpart", 0}, {"blackout", 0}, {"menu", -1},
 
 Json controlOf(const PlayScreen& play) {
     constexpr std::array mfade{0.0, 1.0, 1.5, 2.0};  // by PanelFade::Phase
-    return {{"eventpart", play.world.control.sceneStep},
+    return {{"eventpart", play.world.control.eventpart},
             {"blackout", play.world.control.blackout},
             {"menu", play.pauseMenu.menu},
             {"shop", play.shopScreen.shop},
@@ -33,10 +33,10 @@ Json walkersOf(const World& world) {
 
 Json textboxOf(const TextBox& textbox) {
     const Box& box = textbox.box;
-    return {{"event", int{box.event}},   {"sub", box.sub},
-            {"textnum", box.pageNumber}, {"name", box.name},
-            {"text", box.text},          {"pos", textbox.pos},
-            {"len", textbox.len},        {"active", int{textbox.active()}}};
+    return {{"event", int{box.event}}, {"sub", box.sub},
+            {"textnum", box.textnum},  {"name", box.name},
+            {"text", box.text},        {"pos", textbox.pos},
+            {"len", textbox.len},      {"active", int{textbox.active()}}};
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ Json mapOf(const World& world) {
     for (const Warp& warp : world.warps)
         warps.push_back({{"x", warp.at.x},
                          {"y", warp.at.y},
-                         {"rm", warp.destination},
+                         {"rm", warp.rm},
                          {"px", warp.arrival.x},
                          {"py", warp.arrival.y}});
     return {{"tiles", tiles}, {"warps", warps}};

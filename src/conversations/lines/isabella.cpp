@@ -103,7 +103,7 @@ void gifts(Talks& t) {
 Branch cropEntry() {
     const Condition holdingACrop = stateIs([](const GameState& state) { return findCrop(state.equip) != nullptr; });
     constexpr int notACrop = 4, declined = 5;
-    const Effect skipTheRest = [](Box& box, World&) { box.pageNumber = declined; };
+    const Effect skipTheRest = [](Box& box, World&) { box.textnum = declined; };
     return {
         "Hello, {name}! Are you entering the Crop Festival? I judge whichever crop you have in your hand.",
         "The harder it is to grow, the more points I give. And more again if it's in season. I can always tell.",

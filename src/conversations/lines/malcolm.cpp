@@ -97,7 +97,7 @@ void gifts(Talks& t) {
 // Until the judging he counts the catch of anyone who has finished.
 Branch fishingEntry() {
     constexpr int reminder = 4;
-    const Effect skipTheReminder = [](Box& box, World&) { box.pageNumber = reminder; };
+    const Effect skipTheReminder = [](Box& box, World&) { box.textnum = reminder; };
     return {
         "Welcome to the Fishing Festival! We go from 10:00 AM to 4:00 PM. It's on both my hands.",
         "Whoever catches the most fish wins. We used to have more rules, but they blew away.",

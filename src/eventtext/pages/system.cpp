@@ -39,7 +39,7 @@ Condition staffed(const Shop& shop, std::optional<Villager> clerk = {}) {
 }
 
 Page opensShop(Page greeting) {
-    return greeting.does([](Box& box, World&) { box.opensShop = true; });
+    return greeting.does([](Box& box, World&) { box.checkStore = true; });
 }
 
 void addCounters(PageBook& book) {
