@@ -44,9 +44,9 @@ view                    => "menu":0,"shop":-1,"mfade":1,
 enter rm_farm 256 576   => "ok":true
 talk Lenna              => "ok":true
 step 40                 => "ok":true
-view                    => "textbox":{"event":0,*"name":"Lenna"*"active":1}
+view                    => "textbox":{"event":-1,*"name":"Lenna"*"active":1}
 box 0                   => "ok":true
-view                    => "textbox":{"event":1,"sub":0,
+view                    => "textbox":{"event":0,"sub":0,
 shot no/such/folder.png => "ok":false
 shot the farm.png       => "ok":true
 END

@@ -33,10 +33,14 @@ Json walkersOf(const World& world) {
 
 Json textboxOf(const TextBox& textbox) {
     const Box& box = textbox.box;
-    return {{"event", int{box.event}}, {"sub", box.sub},
-            {"textnum", box.textnum},  {"name", box.name},
-            {"text", box.text},        {"pos", textbox.pos},
-            {"len", textbox.len},      {"active", int{textbox.active()}}};
+    return {{"event", box.event ? 0 : -1},
+            {"sub", box.sub},
+            {"textnum", box.textnum},
+            {"name", box.name},
+            {"text", box.text},
+            {"pos", textbox.pos},
+            {"len", textbox.len},
+            {"active", int{textbox.active()}}};
 }
 
 }  // namespace
