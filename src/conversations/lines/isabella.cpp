@@ -24,7 +24,7 @@ void everyday(Talks& t) {
         "A judge must love all crops equally, and I do. (Mushrooms and carrots. Not so loud, the leeks.)",
         "Is it true that in the city you can see the air? You must find ours very plain. Do have as much as you like.",
         "Daniel feels about animals just as I do about plants. It's awkward that his friends eat mine.",
-        "Some visitors left a bottle in the ferns. It will be there longer than the ferns. I took it home and was upset.",
+        "Some visitors left a bottle in the ferns. It would have outlived the ferns. I took it home and was upset.",
         "The forest has spoiled my ears. Vanessa said good morning to me once, and I dropped a dozen eggs.",
     });
     t.from(topic::dating, {
@@ -70,7 +70,7 @@ void seasons(Talks& t) {
     t.from(topic::winter, {
         "Broccoli, cucumber, cauliflower, a little wheat. Lovely people, but it's a small party. I do long for Spring.",
         "Is it very cold, or am I just not a hardy variety? I think I ought to be wrapped in sacking till Spring.",
-        "I dream about a greenhouse. A little room with June kept in it. I'd go in with the tomatoes and not come out.",
+        "I dream about a greenhouse. A little room with Summer kept in it. I'd go in with the tomatoes and not come out.",
         "Do I talk about plants too much? You can tell me. I'd rather be pruned than... Oh. I did it again.",
         "A whole week of cloud. I caught myself leaning towards the window with all the other pots.",
     });

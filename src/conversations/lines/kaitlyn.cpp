@@ -89,7 +89,7 @@ void gifts(Talks& t) {
     t.say(topic::silverRefused, "Go out with YOU? Ha! I have declined some thin applications, but that one is a single page.");
     t.say(topic::silverJealous, "You already have a partner. I have never been a minority shareholder, and I shall not start now.");
     t.say(topic::silverAccepted, {
-        "That is a silver ring. You are asking me out? Nobody has ever... I don't know the procedure.",
+        "That is a silver ring. You are asking me out? Nobody has ever... I do not know the procedure.",
         "Then yes. I accept. If you are after my money, I warn you that I shall find out, and be very upset.",
     });
     t.say(topic::goldTooSoon, "Hee hee! Straight for the fortune, without so much as a lunch? I almost admire it.");
