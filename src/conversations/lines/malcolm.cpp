@@ -122,7 +122,7 @@ void festivals(Talks& t) {
         .otherwise = "That was fun. But picture it with octopuses. They could hold their own rosettes. Eight each.",
     });
     t.contest(topic::cropFestival, {
-        .preview = "Where does everybody keep these crops? And the cows? I've been to their houses. I don't know where mine's from.",
+        .preview = "Where does everybody keep these crops? And the cows? I've been round all their houses. Never seen one cow.",
         .entrant = Malcolm,
         .won = Branch("Mine won? I forgot I planted it! Maybe that's what they like. Some space."),
         .placed = Branch("Hey, I got a prize! Not bad for something I grew in half a canoe."),
