@@ -12,7 +12,7 @@ void everyday(Talks& t) {
         "There is nothing electrical in my house but the lamps, and they are there on the understanding that I read.",
         "I farmed as a girl, with a pointed stick and a bucket. Your can has a spout, I see. How restful for you.",
         "If we meet in a contest, young one, don't you dare go easy on me. I shall know, and I shall fine you.",
-        "Two visitors to the Library last week, and one was a wasp. While the other can read, I shall unlock the door.",
+        "Two visitors to the Library last week, and one was a wasp. So long as the other can read, I shall unlock the door.",
     });
     t.say(neighbour::birthday, "Thank you for your good wishes. I am {year+62}. The binding is going, but the text is all there.");
     t.say(neighbour::present, "Respect for your elders does you credit, and takes no dusting. I'll have that. Keep the present.");
