@@ -10,7 +10,7 @@ void everyday(Talks& t) {
     t.from(neighbour::daily, {
         "Jennifer can be a bit much. Ruffles upon ruffles. But I've tried a day with less, and it didn't suit me.",
         "That outfit again. And don't tell me you work with soil. So do tulips, and they make an effort.",
-        "Kaitlyn took six gowns this month. I call my new roof the Kaitlyn Wing. Never to her face.",
+        "Kaitlyn took six gowns this season. I call my new roof the Kaitlyn Wing. Never to her face.",
         "Mine is the only clothes shop here, so fashion is whatever I say. One year, for a bet, I said capes.",
         "I've made nothing for four days. I could make something adequate, of course. I could also eat gravel.",
     });

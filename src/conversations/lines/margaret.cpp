@@ -42,7 +42,7 @@ void seasons(Talks& t) {
     t.from(household::fall, {
         "Fall 14th's my birthday! I know I'm too old to get excited, but I've already looked in the cupboards.",
         "Those mushrooms in the forest look delicious, but they're poisonous! Kurtis told me just in time!",
-        "Miss Kaitlyn was cleverer than me by fourteen. She explained my own wages to me. With diagrams!",
+        "Miss Kaitlyn was cleverer than me at fourteen. She explained my own wages to me. With diagrams!",
         "It's funny, whenever I hurt myself, Kurtis and Miss Kaitlyn both just happen to be passing. Running.",
         "Anyone can walk in front of the mansion, but nobody comes! I think it might be Miss... the wind. The wind.",
     });
