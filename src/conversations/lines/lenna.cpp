@@ -19,7 +19,7 @@ void everyday(Talks& t) {
     });
     t.from(topic::acquainted, {
         "I sneezed in the stockroom once. By teatime three people had sent soup and Jones had heard I was dead.",
-        "Anyone here would lend you their last egg. Well, one would want it back with interest, but the rest.",
+        "Anyone here would lend you their last egg. Well, nearly anyone. One would want it back with interest.",
         {"We all do the same things every week. If I see Kyle go by, I can set the shop clock.",
          "And then there's you, turning up anywhere at any hour with a turnip. It's thrilling."},
         "How's the farm, {name}? I sell you the seeds and then I never hear how they got on.",

@@ -69,7 +69,7 @@ void seasons(Talks& t) {
         "Too cold to get in the sea, and nobody wants a surfboard. I sold one as a sledge. He brought it back.",
         "I thought about shutting the shop for Winter, but, like, what if somebody came? They'd be so cold.",
         "My brother's an astronaut. We're super alike, when you think about it. He just picked the other deep end.",
-        "I don't like nets. With a rod it's one of you and one of him, and he can always say no.",
+        "I don't like nets. With a rod it's one of you and one fish, and he can always say no.",
         "Turns out you're not meant to eat fish three times a day. Something builds up. I thought it was happiness.",
     });
 }
@@ -132,7 +132,7 @@ void festivals(Talks& t) {
     t.contest(topic::cowFestival, {
         .preview = "Vanessa's going round the cows saying \"steak\". Today! They've got really big ears, Vanessa.",
         .playerWon = "Your cow's got great balance. Four legs, low middle, doesn't panic. Has she ever thought about surfing?",
-        .otherwise = "Cows have got to be the hardest, man. Hens and sheep are, like, dinghies. A cow's a whole ferry.",
+        .otherwise = "Cows have got to be the hardest, right? Hens and sheep are, like, dinghies. A cow's a whole ferry.",
     });
     t.contest(topic::sheepFestival, {
         .preview = "Imagine you grow a great head of hair, and one day it's gone. And then a guy walks by wearing it.",
