@@ -82,7 +82,7 @@ void festivals(Talks& t) {
     t.contest(topic::sheepFestival, {
         .preview = "This is Baabara's year, mark my words. Yes, Baabara. I'd had a sherry, and now it's all she answers to.",
         .entrant = Bertha,
-        .won = Branch("If the young would care to learn how a sheep is kept, I am free on weekdays. They may bring a pencil."),
+        .won = Branch("If the young would care to learn how a sheep is kept, I am free at weekends. They may bring a pencil."),
         .placed = Branch("With that fleece I expected first. But it was a strong field, and I shall say so once and not again."),
         .playerWon = "You have brought that sheep up well. Clean, civil, and looks one in the eye. More than I managed with my sons.",
         .otherwise = "I don't understand it. I was so certain of the ending that I never checked.",

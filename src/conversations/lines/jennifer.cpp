@@ -93,7 +93,7 @@ void contests(Talks& t) {
     });
     t.contest(topic::cowFestival, {
         .preview = "So many cows, and such eyelashes! Whatever else befalls this village, we'll never want for milk.",
-        .playerWon = "First place! Oh, you do keep surprising me! You're like the stranger in chapter one who turns out a prince.",
+        .playerWon = "First place! Oh, you do keep surprising me! You're like the stranger in chapter one who turns out to be royal.",
         .otherwise = "I've been looking at cows all day, and now I shall pine away unless I get some chocolate milk.",
     });
     t.contest(topic::sheepFestival, {
