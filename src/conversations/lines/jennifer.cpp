@@ -23,7 +23,7 @@ void seasons(Talks& t) {
         "Flowers given, flowers received... In Spring the very ground is trying to set people up.",
         "Can you feel it in the air? Someone's going to fall in love this season. Bertha says it's pollen.",
         "Would red hair suit me? I asked Charlie, and he had to go and sit in the stockroom.",
-        "My birthday's on Summer 2nd, and Charlie's planning something. He keeps measuring me while I'm talking.",
+        "My birthday's on Summer 2nd, and Charlie always plans something. Weeks ahead, he starts measuring me mid-sentence.",
         "People think my whole life revolves around Charlie. It doesn't! I just like him a lot. Ask Charlie.",
     });
     t.from(neighbour::summer, {

@@ -40,7 +40,7 @@ void seasons(Talks& t) {
         "One day I'll break one thing too many, and Miss Kaitlyn will let me go! Oh, I go cold when I dust.",
     });
     t.from(household::fall, {
-        "Fall 14th's my birthday! I know I'm too old to get excited, but I've already looked in the cupboards.",
+        "Fall 14th's my birthday! I know I'm too old to get excited, but I look in all the cupboards from the 1st.",
         "Those mushrooms in the forest look delicious, but they're poisonous! Kurtis told me just in time!",
         "Miss Kaitlyn was cleverer than me at fourteen. She explained my own wages to me. With diagrams!",
         "It's funny, whenever I hurt myself, Kurtis and Miss Kaitlyn both just happen to be passing. Running.",
