@@ -8,7 +8,7 @@ void everyday(Talks& t) {
     t.say(topic::firstMeeting, "You'll be the new farmer. You've the look of something just unloaded. I'm to teach you animals tomorrow.");
     t.from(topic::early, {
         "I'm sorry, could you come back later? There are twenty breakfasts to get, and none of them is mine.",
-        "Is somebody ill? Shall I get my boots? No? Then do see to your farm. They'll have heard you get up.",
+        "Is somebody ill? Shall I get my boots? No? Then do see to your farm. The animals will have heard you get up.",
         "Oh! Good morning! Don't look, a hen slept on my hair. What, er... what are you doing today? All of it?",
         "Sit down and I'll do you an egg. I'm not letting you near the animals on an empty stomach. They can tell.",
     });
