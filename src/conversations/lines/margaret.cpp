@@ -6,11 +6,11 @@ namespace {
 
 void everyday(Talks& t) {
     t.from(household::early, {
-        "Good morning, Miss Kaitlyn, I can explain about the... Oh! It's only you. Oh, thank goodness.",
+        "Good morning, Miss Kaitlyn, I can explain about the... Oh! It's only you. Thank goodness.",
         "Good morning! Did you both sleep well? You didn't hear anything at about five? Oh, good.",
     });
     t.from(household::late, {
-        "Oh, you'd better go home! Miss Kaitlyn doesn't like visitors, and she likes them less in the dark.",
+        "You'd better go home! Miss Kaitlyn doesn't like visitors, and she likes them less in the dark.",
         "Good night, {name}! See you in the morning. Go round the wet bit on the stairs.",
     });
     t.from(household::daily, {
@@ -20,14 +20,14 @@ void everyday(Talks& t) {
         "I'm a good cook, honestly, when it stays in the pan! Not like Rick, of course. His always stays in.",
         "I once put salt in Miss Kaitlyn's tea. She drank the whole cup, looking at me. I still dream of it.",
     });
-    t.say(household::birthday, "Oh, thank you! I'm {year+30} today! Kurtis is doing the candles. I'm to watch from the doorway.");
+    t.say(household::birthday, "Thank you! I'm {year+30} today! Kurtis is doing the candles. I'm to watch from the doorway.");
     t.say(household::present, "For me? Oh, you are kind, but do give it to somebody it'll be safe with. Thank you, though!");
 }
 
 void seasons(Talks& t) {
     t.from(household::spring, {
         "I found a primrose behind the clock, with a note! \"You missed a bit. Yours always, K.\" Isn't he lovely?",
-        "Ah... ah... ATCHOO! Oh, Spring's the worst. And I'm always holding something when it comes.",
+        "Ah... ah... ATCHOO! Spring's the worst. And I'm always holding something when it comes.",
         "It's not really very big, for a mansion. I've been in bigger. Oh, don't tell Miss Kaitlyn!",
         "Miss Kaitlyn's done some awful things, and I handed round the biscuits. It was hard, keeping quiet.",
         "If anyone asks, the butler did it.",
@@ -49,7 +49,7 @@ void seasons(Talks& t) {
     t.from(household::winter, {
         "I hope Miss Kaitlyn's got her thick vest on. If I tell her to, she won't, so I've been forbidding it.",
         "Did you know no two snowflakes are alike? Isn't that lovely? Just like our teacups, now!",
-        "Oh, I love Winter! I fall over just as much, but it's all so lovely and soft!",
+        "Don't you love Winter? I fall over just as much, but it's all so lovely and soft!",
         {"Kurtis and I would so like children one day. I only hope Miss Kaitlyn won't be jealous.",
          "She does like to be noticed. I talked to the hen too long once, and she rang the bell for nothing."},
         "Mind the ice! I very nearly went over on it just now. Nearly! I can't wait to tell Kurtis.",
@@ -77,10 +77,10 @@ void festivals(Talks& t) {
                       "But that's my job, and Miss Kaitlyn forgives me such a lot. I hope the hen will too."},
     });
     t.contest(topic::cropFestival, {
-        .preview = "Oh, I do hope Miss Kaitlyn does well. When she doesn't, she goes through the household accounts.",
+        .preview = "I do hope Miss Kaitlyn does well. When she doesn't, she goes through the household accounts.",
         .entrant = Kaitlyn,
         .won = Branch("She's won! I'm ever so glad. We'll be hearing about it at every meal until the next one."),
-        .placed = Branch("Miss Kaitlyn's got a prize! Oh, the relief. I'd already hidden the good china."),
+        .placed = Branch("Miss Kaitlyn's got a prize! What a relief. I'd already hidden the good china."),
         .playerWon = "Yours did look lovely. I stood well back from it. You will enter again next season, won't you?",
         .otherwise = "Oh, no. Oh, dear. Miss Kaitlyn's lost, and she's SMILING. Can I come and stay with you?",
     });
@@ -95,7 +95,7 @@ void festivals(Talks& t) {
     t.contest(topic::sheepFestival, {
         .preview = "Does it hurt them, being sheared? Only I cut Kurtis's hair once, and that did.",
         .playerWon = "Your sheep won! Congratulations! She looks so soft. I'd love to fall on something like that.",
-        .otherwise = "Oh, nobody's brought a black sheep! I do always hope somebody will. I'm sure we'd get on.",
+        .otherwise = "Nobody's brought a black sheep! I do always hope somebody will. I'm sure we'd get on.",
     });
     t.say(topic::foundersDay, {
         "I came here as maid to Miss Kaitlyn's parents, you know. I was with them right up until they died.",
