@@ -91,11 +91,11 @@ void gifts(Talks& t) {
     t.from(topic::silverRefused, {
         "Oh! But we've hardly got our first true leaves. Let's know each other a bit better, and see.",
         "But you have someone already! Oh, the poor thing, they'd be crushed. Like a cowslip under a boot.",
-        "Me? Oh, yes! Yes, please!",
+        "Me? Yes! I may burst into bud!",
         "But there's been no courting at all! You can't have the pears before you've had the blossom.",
         "Not yet, dear. It's still green.",
-        "You're spoken for, you bindweed.",
-        "*gasp* Yes! Oh, yes! Wait, there's a twig in my hair. No, leave it!",
+        "That bed's planted, you bindweed.",
+        "*gasp* Yes! Yes, with all my roots! Wait, there's a twig in my hair. No, leave it!",
     });
 }
 
@@ -139,7 +139,7 @@ void contests(Talks& t) {
     });
     t.contest(topic::cropFestival, {
         .preview = cropEntry(),
-        .playerWon = "I knew as soon as I held it. Somebody had been out to see that crop every single day. Well done, you.",
+        .playerWon = "I knew as soon as I held it. Somebody had been out to see that crop every single day. It told me so.",
         .otherwise = "Oof. I've given my whole attention to so many vegetables. I'm going home to lie down and look at nothing green.",
     });
     t.contest(topic::cowFestival, {

@@ -15,7 +15,7 @@ void everyday(Talks& t) {
         "You do know you're up at six? I only mention it because I've done the subtraction.",
         "One more column and I'm off to bed. You too, please. You've got that wilted lettuce look.",
         "Is that the time? I'd been saving up things to tell you all day, and now they'll have to keep.",
-        "Door shut, lamp out, boots where nobody can fall over them. That's us closed. Come to bed.",
+        "Door shut, lamp out, boots where nobody can fall over them. That's us closed for the night.",
     });
     t.from(topic::acquainted, {
         "I sneezed in the stockroom once. By teatime three people had sent soup and Jones had heard I was dead.",
@@ -47,7 +47,7 @@ void everyday(Talks& t) {
 
 void seasons(Talks& t) {
     t.from(topic::spring, {
-        "Spring at last! I've put the mop away. All Winter that shop is one long puddle with a till in it.",
+        "No more snow! I've put the mop away. All Winter that shop is one long puddle with a till in it.",
         "Wheat grows in any season, and animals eat it. Just sow afresh when the season turns. It won't carry over.",
         "Shops open from 10:00 AM to 4:00 PM, and most only a few days a week. Learn which, and save your boots.",
         "I had a yellow Spring dress with eleven pockets when I was six. Nothing's been as good since.",
@@ -94,7 +94,7 @@ void gifts(Talks& t) {
     t.say(topic::silverAccepted, {
         "That's a silver ring. That's the kind you give a person when you want to go out with them.",
         "...",
-        "Sorry, I was checking there was nobody behind me. Yes! Yes, please!",
+        "Sorry, I was checking there was nobody behind me. Yes! Put me down for one!",
     });
     t.say(topic::goldTooSoon, "We haven't so much as shared a sandwich! You can't start a list at the bottom.");
     t.say(topic::goldRefused, "Oh, my heart. But not yet. I've added it up both ways and I'm not ready. Can you put it by for me?");
@@ -103,7 +103,7 @@ void gifts(Talks& t) {
         "Oh, {name}, good, remind me to order more-",
         "More... That's gold. Why is it gold?",
         "That's an engagement ring. You're standing there in your muddy boots with an engagement ring.",
-        "Yes! Oh, yes! Today, before I start making lists!",
+        "Yes! Yes, you goose! Today, before I start making lists!",
     });
 }
 
@@ -136,7 +136,7 @@ void contests(Talks& t) {
         .entrant = Lenna,
         .won = Branch("She won! My horrible, beautiful hen won! She's already trying to eat the ribbon."),
         .placed = Branch("We placed! And she sat in my arms the whole time. She doesn't do that for anybody else."),
-        .playerWon = "Look at the shine on those feathers! I'd put her in the shop window. Well done, you.",
+        .playerWon = "Look at the shine on those feathers! I'd put her in the shop window, and you next to her.",
         .otherwise = "Not even third. And after all the wheat that bird's been through.",
     });
     t.contest(topic::cropFestival, {
