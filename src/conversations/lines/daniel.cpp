@@ -16,7 +16,7 @@ void everyday(Talks& t) {
         "Aah! Oh, it's a person. I'm used to finding things in the house at night, but they're usually mine.",
         "You should be asleep. Breakfast is at the same time however late you were, and you can't explain to a cow.",
         "Everyone fed, nobody limping, and now you. I can't think of anything else I wanted from today.",
-        "I've just said goodnight to the kettle and tried to fill a hen. Come to bed, I think we're both done.",
+        "I've just said goodnight to the kettle and tried to fill a hen. Bed, I think. We're both done.",
     });
     t.from(topic::acquainted, {
         "A man once asked me for a cow that wouldn't need much looking after. I sold him a picture of one.",
@@ -92,7 +92,7 @@ void gifts(Talks& t) {
     t.say(topic::ringWhileMarried, "You've tagged me already, my dear. Look, here on the finger. I'm not likely to stray.");
     t.say(topic::silverRefused, "Oh, and you're trembling. I'm so sorry. I don't feel that way, and it'd be unkind to let you wait for it.");
     t.say(topic::silverJealous, "There's somebody who listens for your step already. Go home and be good to the one you've got.");
-    t.say(topic::silverAccepted, "Yes. Oh, yes, please. You walked straight up and asked! I've been circling you for weeks.");
+    t.say(topic::silverAccepted, "Yes. My dear, yes. You walked straight up and asked! I've been circling you for weeks.");
     t.say(topic::goldTooSoon, "But we hardly know each other! I ask more questions than this before I sell someone a hen.");
     t.say(topic::goldRefused, {
         "Oh, my dear. Not yet. I've seen what comes of helping a chick out of the shell too early.",

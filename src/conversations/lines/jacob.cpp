@@ -8,7 +8,7 @@ void everyday(Talks& t) {
     t.say(topic::firstMeeting, "A new face. Either you're the farmer or I'm still asleep. I'm Jacob, in both cases.");
     t.from(topic::early, {
         "You have reached Jacob. Jacob can't come to his face right now. Leave a message after the *yawn*.",
-        "Oh, it's you. I like you. I'll like you out loud at about ten.",
+        "It's you. I like you. I'll like you out loud at about ten.",
         "It takes me four hours to wake up. You're looking at hour one. The legs come on around nine.",
         "*yawn* Morning. Five more minutes. You can have some of them if you want.",
     });

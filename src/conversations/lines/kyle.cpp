@@ -89,7 +89,7 @@ void gifts(Talks& t) {
     t.say(topic::ringWhileMarried, "Ha! Good one! Did Jennifer put you up to this? We've finished that race! We WON!");
     t.say(topic::silverRefused, "Oh! Wow. I haven't got room for going out, sorry. I'm booked solid from five till bedtime.");
     t.say(topic::silverJealous, "You're with somebody, so that's a joke. I'm going to laugh, because you're not a cheat. Ha ha.");
-    t.say(topic::silverAccepted, "The only person who ever outran me, and you've turned round and come back? Yes! Of course yes!");
+    t.say(topic::silverAccepted, "The only person who ever outran me, and you've turned round and come back? Yes! Best result of my life!");
     t.say(topic::goldTooSoon, "Just like that? With no warm-up? Nobody starts with a marathon!");
     t.say(topic::goldRefused, "Some day! Maybe! I'd like that! But I'm not in shape for it yet. Give me a bit longer to train?");
     t.say(topic::goldJealous, "That's a foul in every sport there is.");
