@@ -102,7 +102,7 @@ void gifts(Talks& t) {
     });
     t.say(topic::goldTooSoon, "HA! A gold one, and not so much as a date! That's brilliant. Do Rick next, I want to watch.");
     t.say(topic::goldRefused, "M-marriage? Now? Don't spring that on me, I've gone all hot. Too soon. Ask when I've cooled.");
-    t.say(topic::goldJealous, "Are you cracked? You've already got somebody! Get it out of sight before I flatten it!");
+    t.say(topic::goldJealous, "Are you cracked? You're taken! Get it out of sight before I flatten it!");
     t.say(topic::goldAccepted, {
         "That's the g-gold one. Wow. Big job, that. I'll need a day to think it over. Come back tomorrow.",
         "...",
