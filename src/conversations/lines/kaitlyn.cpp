@@ -84,7 +84,7 @@ void gifts(Talks& t) {
         "That is REVOLTING. Is it dripping?",
     });
     t.say(topic::secondPresent, "One present a day. Any more and it becomes a bribe, and my rate for those is much higher.");
-    t.say(topic::silverWhileDating, "We are already going out. I remember it distinctly. The agreement does not need renewing.");
+    t.say(topic::silverWhileDating, "We are already seeing each other. I remember it distinctly. The agreement does not need renewing.");
     t.say(topic::ringWhileMarried, "Another ring? But we are married. I have it in writing. Is there some further level?");
     t.say(topic::silverRefused, "Go out with YOU? Ha! I have declined some thin applications, but that one is a single page.");
     t.say(topic::silverJealous, "You already have a partner. I have never been a minority shareholder, and I shall not start now.");

@@ -85,7 +85,7 @@ void presents(Talks& t) {
 }
 
 void rings(Talks& t) {
-    t.say(topic::silverWhileDating, "B-but we're already going out. Have you forgotten? Oh no. This is how it started with Grandpa.");
+    t.say(topic::silverWhileDating, "B-but you asked me already. Have you forgotten? Oh no. This is how it started with Grandpa.");
     t.say(topic::ringWhileMarried, "*gasp* Honey, we're m-married! How could you forget? It's the loudest I've ever been!");
     t.say(topic::silverRefused, "Wh-what? No! Sorry! I c-can't! Help!");
     t.say(topic::silverJealous, "*gasp* B-but you've GOT somebody!");
@@ -103,7 +103,7 @@ void rings(Talks& t) {
 
 void holidays(Talks& t) {
     t.say(topic::couplesDay, {
-        "It's Couple's Day, and I'm in a c-couple! So I get you for the whole evening. I looked it up.",
+        "Couple's Day! I get you for the whole evening. I l-looked it up. It's in the rules.",
         "Could we go to the festival square? It's lovely when there's no festival in it.",
     });
     t.say(topic::foundersDay, {

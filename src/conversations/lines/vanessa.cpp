@@ -92,7 +92,7 @@ void gifts(Talks& t) {
         "It's... You've... I mean, what... No. I've got nothing.",
     });
     t.say(topic::secondPresent, "Whoa, enough! Keep this up and you'll be going home in just your boots.");
-    t.say(topic::silverWhileDating, "Ha! We're already going out! That's three good lumps of silver you've wasted, you great lump.");
+    t.say(topic::silverWhileDating, "Ha! You've already got me! That's three good lumps of silver you've wasted, you great lump.");
     t.say(topic::ringWhileMarried, "Is that my ring? No, mine's on. What would I do with two? I need the other fingers for work.");
     t.say(topic::silverRefused, "Lovely bit of work, if I say so myself. But no. I'm not after going out with anyone just now.");
     t.say(topic::silverJealous, "No. I don't come as part of a set.");
