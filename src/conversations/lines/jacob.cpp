@@ -139,7 +139,7 @@ void contests(Talks& t) {
         .won = Branch("I'll skip my own breakfast to stay in bed, but never Duvet's. She comes first. Now it's official."),
         .placed = Branch("A ribbon. Not bad, for a cow raised mostly from a lying position."),
         .playerWon = "Happiest, healthiest cow on the square. Duvet wants to know if you've got a spare stall.",
-        .otherwise = "Duvet deserved better. I'm going to get up earlier and brush her. ...Did that come out of me?",
+        .otherwise = "Duvet deserved better. I'm going to get up earlier and brush her. ...Who said that?",
     });
     t.contest(topic::sheepFestival, {
         .preview = "Bolster's so lazy he eats lying down and waits for the grass to grow back. I'm very proud.",

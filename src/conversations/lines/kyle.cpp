@@ -101,7 +101,7 @@ void gifts(Talks& t) {
 
 void festivals(Talks& t) {
     t.contest(topic::fishingFestival, {
-        .preview = "A sport where you stand still. I don't get it. But I'm going to stand stiller than anyone.",
+        .preview = "Fishing's just standing still. I don't get it. But I'm going to stand stiller than anyone.",
         .entrant = Kyle,
         .won = Branch("FIRST! YES! TAKE THAT, THE SEA! ...Sorry. Sorry, everyone. Well fished."),
         .placed = Branch("So close! One more fish, that's all!"),
@@ -112,7 +112,7 @@ void festivals(Talks& t) {
         .preview = "My hen keeps me fit. Roof, well, Rick's kitchen... wherever she gets into, I've got to get there next.",
         .entrant = Kyle,
         .won = Branch("All those early mornings paid off!"),
-        .placed = Branch("On the podium, but not on top. Right. Hill sprints tomorrow, for me and the hen."),
+        .placed = Branch("Beaten to the top. Right. Hill sprints tomorrow, for me and the hen."),
         .playerWon = "What's your secret? Is it the feed? Intervals? You can tell me, my hen's not listening.",
         .otherwise = "My hen and I start training for next year tonight. As soon as I find out where she's gone.",
     });
