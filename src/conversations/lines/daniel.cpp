@@ -137,7 +137,7 @@ void otherFestivals(Talks& t) {
         .won = Branch("I've won. Oh, no. I kept asking them to stop, and now I've got to eat every one."),
         .placed = Branch("A prize, and fish for every meal until Thursday week. I hope that cat calls round."),
         .playerWon = "Well done! You will eat them, won't you? All of them? That one's looking at me.",
-        .otherwise = "No prize for me, and nearly everybody's still in the sea. I call that a good day.",
+        .otherwise = "I caught almost nothing, and nearly everybody's still in the sea. I call that a good day.",
     });
     t.contest(topic::cropFestival, {
         .preview = "Crops are so hard to read. A hen tells you when she's thirsty. A potato suffers in silence, underground.",

@@ -102,7 +102,7 @@ void gifts(Talks& t) {
     t.say(topic::goldAccepted, {
         "Oh, {name}, good, remind me to order more-",
         "More... That's gold. Why is it gold?",
-        "That's an engagement ring. You're standing there in your muddy boots with an engagement ring.",
+        "That's a proposal. You're standing there in your muddy boots with an engagement ring.",
         "Yes! Yes, you goose! Today, before I start making lists!",
     });
 }

@@ -136,12 +136,12 @@ void festivals(Talks& t) {
     });
     t.contest(topic::sheepFestival, {
         .preview = "Imagine you grow a great head of hair, and one day it's gone. And then a guy walks by wearing it.",
-        .playerWon = "Champion! What'll you do with the prize money? No pressure, but I know a bucket that's half price.",
+        .playerWon = "Champion! Spending the prize money? No pressure, but I know a bucket that's half price.",
         .otherwise = {"I told Vanessa to quit saying \"mutton\" in front of them. I used my firm voice. She asked if I had a cold.",
                       "Then I told Bertha the winner was sick, like, really good. So now Daniel's taking its temperature."},
     });
     t.say(topic::couplesDay, {
-        "Hey, it's Couple's Day, and we're a couple! We should do something. What do people do? Got any ideas?",
+        "Couple's Day, dude! We've got to do something couply. What do people do? Got any ideas?",
         "Yeah, me neither.",
         "Tell you what, let's go fish while we think about it. Something's bound to come to us.",
     });
