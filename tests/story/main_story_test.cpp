@@ -291,6 +291,16 @@ TEST(MainStory, EachFestivalGathersTheVillageAndJudgesAnEntryOnce) {
     }
 }
 
+TEST(MainStory, AFestivalScoreIsReadOutInWholePoints) {
+    Farm farm(sheepFestival, festivalOpens);
+    farm.state().FP_sheep[0] = 61299;
+    farm.state().festival_occur = 0;
+    farm.enter(rm_festival, bakedLayouts().entrance(rm_festival));
+    farm.playUntilFree();
+    ASSERT_EQ(farm.pages.size(), 3U);
+    EXPECT_THAT(farm.pages[2], HasSubstr("got 612\r\npoints"));
+}
+
 TEST(MainStory, EachBuildingTellsOfItsOwnDead) {
     Farm farm;
     GameState& state = farm.state();
