@@ -83,6 +83,15 @@ TEST(EventText, FitsTheBoxAndJumpsToItsMarks) {
     expectJumpsLandOnMarks(eventText().branches(), 0);
 }
 
+// Silence is written one way only, whoever keeps it.
+TEST(EventText, ASilentPageIsThreeDots) {
+    forEachPage(eventText().branches(), 0, [](int, int, const Page& page) {
+        if (page.text && !page.text->empty() &&
+            std::ranges::all_of(*page.text, [](char c) { return c == '.'; }))
+            EXPECT_EQ(*page.text, "...");
+    });
+}
+
 std::vector<int> topicsOf(Villager villager) {
     std::vector<int> topics;
     const int lastEveryday =
