@@ -1,4 +1,5 @@
-// Proof-reads every page: that it fits the box in the real font, and that every jump lands on its mark.
+// Proof-reads every page: that it fits the box in the real font, that every jump lands on its mark, and that
+// silence is written alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
