@@ -88,8 +88,9 @@ TEST(EventText, FitsTheBoxAndJumpsToItsMarks) {
 TEST(EventText, ASilentPageIsThreeDots) {
     forEachPage(eventText().branches(), 0, [](int, int, const Page& page) {
         if (page.text && !page.text->empty() &&
-            std::ranges::all_of(*page.text, [](char c) { return c == '.'; }))
+            std::ranges::all_of(*page.text, [](char c) { return c == '.'; })) {
             EXPECT_EQ(*page.text, "...");
+        }
     });
 }
 
