@@ -22,9 +22,11 @@ for file in moved/share/{doc/furrow/licences/{Dosis,TimGM6mb}.txt,man/man6/furro
     [[ -s $file ]] || fail "$file is not installed"
 done
 
-# A launcher picks the icon drawn for the size it shows, so each must be a picture of just that size.
+# A launcher picks the icon drawn for the size it shows, so each must be a picture of just that size,
+# under the name that the desktop entry gives.
+icon_name=$(sed -n 's/^Icon=//p' moved/share/applications/furrow.desktop)
 for size in 16 24 32 48 64 128 256; do
-    icon=moved/share/icons/hicolor/${size}x$size/apps/furrow.png
+    icon=moved/share/icons/hicolor/${size}x$size/apps/$icon_name.png
     [[ -s $icon && $(identify -format '%m %wx%h' "$icon") == "PNG ${size}x$size" ]] ||
         fail "there is no $size-pixel icon"
 done
