@@ -42,7 +42,7 @@ void firstFriendship(PageBook& book) {
         player(),
         say(Kyle, "Which way? Hang on. Something overtook me on lap twelve, and I've been upset ever since."),
         say(Kyle, "Big. Black and white. Wearing a sheet. Lovely long stride."),
-        say(Kyle, "It went into the forest! Oh, that's such a relief. I thought it was Margaret."),
+        say(Kyle, "It went into the forest! Oh, that's such a relief. I thought I was getting slow."),
         player(),
         say(Vanessa, "No shouting. Heard you the first time. Why's everyone looking at me? Come on, let's get her."),
         say(Kyle, "I'm in! I want a rematch!"),
@@ -62,7 +62,7 @@ void firstFriendship(PageBook& book) {
         say(Lenna, "What's got into her? Daniel's animals are the politest in the village. To the rest of us, anyway."),
     });
     book.branch(357, {
-        say(Daniel, "There you are. Look, here's my hand, nice and flat. I'll stay here, and you come when you're ready."),
+        say(Daniel, "Hello, my girl. Look, here's my hand, nice and flat. I'll stay here, and you come when you're ready."),
         say(Tuba, "...Mrrh?"),
         say(Daniel, "That's it. Big breath. Nobody's cross. Lenna has lots of sheets."),
         say(Tuba, "Moo-moo."),
@@ -273,7 +273,7 @@ void proposalPages(PageBook& book) {
         engaged(Daniel, say(Daniel, "Oh, my dear! Oh, come here! That was my first proposal, and to think I need never do another!")),
 
         onPage(1),
-        say(Daniel, "Oh. I've come up too fast, haven't I? And I'm always telling people not to."),
+        say(Daniel, "I've come up too fast, haven't I? And I'm always telling people not to."),
         say(Daniel, "Or perhaps you had one in your own pocket, and if I'd only waited, you were going to ask me?"),
         refused(say(Daniel, "No, don't answer that. I'd like to have it to think about on the way home.")),
     });
@@ -402,7 +402,7 @@ void couplesDayDate(PageBook& book) {
     book.branch(467, {
         say(Daniel, "\"Ohh, you beat the eggs and you fold the flour, and you leave them in for a third of an hour...\""),
         player(),
-        say(Daniel, "That's where you come in. No? Well, you were wise. My parents are musical, and they left the country."),
+        say(Daniel, "That's where you come in. No? Wise. My parents sang like that. They travel now, to be fair on the neighbours."),
         say(Daniel, "Oh, look, they've risen! Try this one. Blow first. ...Isn't that good? I must tell the hens."),
         say(Daniel, "It's a chore, on my own. I never knew how much of baking was having someone to get in the way."),
         player(),

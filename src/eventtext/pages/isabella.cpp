@@ -156,7 +156,7 @@ void secondDate(PageBook& book) {
         say(Isabella, "Ta-da! ...Don't gasp yet. There ought to be a basket. Oh, I must have left it on the table at home."),
     });
     book.branch(175, {
-        say(Isabella, "Not on the table. Not under the bed. No, I did carry it out, I remember apologising to a bramble."),
+        say(Isabella, "Not on the table. Not under the bed. No, I did carry it out, a bramble tried to keep the napkins."),
         say(Isabella, "Then somebody's taken it. In my forest! Who would do such a thing?").does(face(Isabella, South)),
         player(),
         say(Isabella, "Bears? *gasp* But they'd be so far from home, the poor... We haven't any bears. That was a joke. I see."),
@@ -179,7 +179,7 @@ void secondDate(PageBook& book) {
         say(Isabella, "Then there's only the festival grounds left. ...Is that a bit of my pastry? It is. This way."),
     });
     book.branch(180, {
-        say(Isabella, "There you are. Now, nobody's angry. Just tell us where the rest of it is, and you may keep the trout."),
+        say(Isabella, "Hello, puss. Now, nobody's angry. Just tell us where the rest of it is, and you may keep the trout."),
         say("Cat", "...Urrp."),
         say(Isabella, "All of it? The whole cake? But you're smaller than the cake!"),
     });
@@ -221,7 +221,7 @@ void proposalAndWedding(PageBook& book) {
         engaged(Isabella, say(Isabella, "Oh, {name}! To think we both came here from somewhere else, and both took! Oh, I'm watering you. Sorry.")),
 
         onPage(1),
-        refused(say(Isabella, "Oh. I thought you felt... I've picked it too early, haven't I? I of all people. I'm so sorry.")),
+        refused(say(Isabella, "I thought you felt... I've picked it too early, haven't I? I of all people. I'm so sorry.")),
     });
     book.branch(186, {
         say(Jennifer, "First, we're all to listen to the trees. ...There. Isabella, will you have {name} as your {husband|wife}?"),
@@ -268,7 +268,7 @@ void firstMarried(PageBook& book) {
         say(Isabella, "{name}? I've perked up! ...Gone out. Well, the bowl's been left to soak, so it can't be for good."),
     });
     book.branch(191, {
-        say(Isabella, "There you are! You've been running. And what's that, behind your back? Is it a bottle?"),
+        say(Isabella, "Oh! You've been running. And what's that, behind your back? Is it a bottle?"),
         player("!!!"),
         say(Isabella, "Cold medicine. You went all the way to the village for it. That's the dearest thing, and I can't."),
         say(Isabella, "I never take it. Look at the label. I can say \"chrysanthemum\", and I can't say one of these."),
@@ -276,7 +276,7 @@ void firstMarried(PageBook& book) {
             .ask(Isabella, {answer("Respect her wishes.", +3000), answer("Insist on her drinking it.", -1000).thenPage(1)}),
     });
     book.branch(192, {
-        say(Isabella, "Thank you. The running did me more good anyway. I've judged it, and you're best {husband|wife} in show.")
+        say(Isabella, "Thank you. The running did me more good anyway. I've judged it: best {husband|wife} in show.")
             .does(goToStep(15)).thenEnd(),
 
         onPage(1),
@@ -356,7 +356,7 @@ void newYear(PageBook& book) {
         say(Isabella, "But some jay dropped an acorn once and never gave it a thought, and now there's my whole forest."),
         say(Isabella, "So I think it all counts, however small. It goes on spreading after you. Oh! They're starting!"),
         countdown(),
-        say(Isabella, "Happy New Year, {name}. May everything you plant come up, and one or two things you didn't."),
+        say(Isabella, "May everything you plant come up, {name}, and one or two things you didn't."),
         say(Isabella, "Now, let's go and drop acorns everywhere, and see what we've started."),
     });
 }

@@ -22,7 +22,7 @@ void firstFriendship(PageBook& book) {
         say(Lenna, "You're standing up! How do you even do it standing up?"),
         say(Lenna, "{name}, I am so sorry. How long have you been waiting? No, don't tell me, I'll only write it down.")
             .does(all({face(ThePlayer, West), face(Lenna, East)})),
-        say(Lenna, "This is my brother. He's eighteen hours of sleep in a jumper."),
+        say(Lenna, "This is my brother. He's fourteen hours of sleep in a jumper."),
         say(Lenna, "Last week Bertha served herself, rang it up, and put a shawl round him on her way out."),
         say(Jacob, "And the till balanced. People rise to it, if you trust them.").does(all({face(ThePlayer, North), face(Lenna, North)})),
         say(Lenna, "It's three days a week! I don't understand how you can be so tired. You go up to bed at nine!"),
@@ -229,7 +229,7 @@ void secondDate(PageBook& book) {
         say(Jacob, "So Jones waits on the step, and gets talking to Margaret, and she misses the post."),
         say(Jacob, "So a letter gets somewhere a day later, and someone I'll never meet is in when they would've been out."),
         say(Jacob, "And they answer the door, and that's who they marry. There are grandchildren. Because I turned over."),
-        say(Jacob, "It's called the butterfly effect. One flap here, a storm over there. Everybody's doing it, all day long."),
+        say(Jacob, "And nobody finds out. Not Jones, not the bride. I turned over, and somewhere a cake got ordered."),
         say(Jacob, "We're all steering each other and nobody's looking. Anyway. That's what's going on, when I look blank.")
             .ask(Jacob, {answer("That's really deep.", +3000), answer("You're weird.", -1000).thenPage(15)}),
     });
@@ -245,10 +245,10 @@ void secondDate(PageBook& book) {
         say(Jacob, "Either way, you're back in the city by the weekend. And I'm at the counter, and the door doesn't open."),
         say(Jacob, "And that Jacob's fine. That's what gets me. He thinks he's fine. He's got no idea you exist."),
         say(Jacob, "It took half a million gold and my sister at her bossiest to get you onto this beach. I can't waste that."),
-        say(Jacob, "*kiss*"),
+        say(Jacob, "So I won't. *kiss*"),
         say(Jacob, "Sorry. That was sudden. I've never done anything sudden, I didn't know how much run-up to take."),
         player(),
-        say(Jacob, "Goodnight, {name}. Somewhere there's going to be a terrific storm because of that.").thenEnd(),
+        say(Jacob, "Goodnight, {name}. Somewhere, a stranger's about to get married because of that.").thenEnd(),
 
         onPage(15),
         say(Jacob, "*sigh* Yeah. Daft old Jacob. I thought you might be the one who didn't think so, {name}."),
@@ -267,7 +267,7 @@ void proposalAndWedding(PageBook& book) {
         say(Jacob, "So. {name}. We've been going out a while, and it's been good. But I can't go on like this."),
         player("!"),
         say(Jacob, "What? Why have you gone that colour? ...You think I'm breaking up with you?"),
-        say(Jacob, "\"We need to talk.\" Empty square. \"Can't go on.\" Oh, no. I hear it now. I practised on the sheep."),
+        say(Jacob, "\"We need to talk.\" Empty square. \"Can't go on.\" Oh, no. I hear it now. I should have started at the other end."),
         say(Jacob, "I'm not leaving you. I'd never leave you. There's only one way that happens, and I've looked into it."),
         say(Jacob, "You'd have to turn out to be forty radishes in a coat. Who'd been lying to me from the start."),
         say(Jacob, "And even then I'd want to hear their side."),

@@ -13,7 +13,7 @@ void firstFriendship(PageBook& book) {
         say(Kaitlyn, "The file came this morning. It is four pages long, and one of those is the invoice."),
         say(Kaitlyn, "Born in the city. Schooled in the city. The small bedroom of your parents' flat, with a view of a wall."),
         say(Kaitlyn, "Under Agricultural Experience, my man was able to find a pot of basil."),
-        say(Kaitlyn, "It lasted nine days."),
+        say(Kaitlyn, "It lasted until the Thursday."),
         player(),
         say(Kaitlyn, "There is no need to look like that. The neighbours all agreed that you tried."),
         say(Kaitlyn, "Here is my forecast. One morning your back will hurt, and the watering will wait until tomorrow."),
@@ -450,7 +450,7 @@ void proposalScene(PageBook& book) {
         engaged(Kaitlyn, say(Kaitlyn, "You WOULD? That's two in a row! Quickly, to the square, while the market is up!")),
 
         onPage(4),
-        say(Kaitlyn, "Oh."),
+        say(Kaitlyn, "...I see."),
         say(Kaitlyn, "No, it's quite all right. It's only my eyes. They have started doing this lately."),
         say(Kaitlyn, "I thought I might have paid enough of it off by now. What I was, I mean."),
         refused(say(Kaitlyn, "Will I ever be good enough for you? No, don't answer. I'd only ask you for a date and a figure.")),
@@ -472,7 +472,7 @@ void firstMarriedResolve(PageBook& book) {
         say(Kaitlyn, "\"Without admitting liability...\" No. \"To whom I may have concerned...\" Oh, how do people DO this?"),
     });
     book.branch(144, {
-        say(Kaitlyn, "{name}! You might cough, or squeak, like other people. I was going over something with my parents."),
+        say(Kaitlyn, "{name}! You might cough, like other people. I was talking to my parents' portrait. It is the nearest I can get."),
         player(),
         say(Kaitlyn, "If you must know, I want to apologise. To the village. More or less all of it."),
         say(Kaitlyn, "They came to our wedding. They put on their good clothes and clapped, after everything."),
@@ -589,7 +589,7 @@ void firstMarriedLenna(PageBook& book) {
         say(Kaitlyn, "I know it does not cover the breakfasts. I didn't know about the breakfasts."),
         say(Kaitlyn, "I used to think that if people hated me, it meant I was safe. It meant nobody had cheated me."),
         say(Kaitlyn, "I'm so tired of it, Lenna. I'd like to come in for a bag of seeds, and be told about the weather."),
-        say(Lenna, "I had a speech for this. Years, I've been adding to it. And you're not the woman it's addressed to."),
+        say(Lenna, "I've been cross with you for three years. I was good at it. And you've gone and turned into somebody else."),
         say(Lenna, "Oh, go on, then. I forgive you. ...They say it'll stay fine till the weekend."),
         say(Kaitlyn, "Do they? Oh, I do hope so. Thank you."),
     });
@@ -604,7 +604,7 @@ void firstMarriedLenna(PageBook& book) {
 void secondMarried(PageBook& book) {
     book.branch(157, {
         say(Kaitlyn, "A letter came today. Some shares that I bought at fifteen have gone up forty times over."),
-        say(Kaitlyn, "I used to bring news like that out here. I would face the village, and feel about nine feet tall."),
+        say(Kaitlyn, "I used to bring news like that out here. I would face the village, and feel about ten feet tall."),
         say(Kaitlyn, "So I came out and tried it. Nothing. I only thought that it must be nearly time for supper."),
         say(Kaitlyn, "All those evenings I stood here being better than everyone. They were indoors, having a nice time."),
         say(Kaitlyn, "I go hot all over when I think of it. I am so ashamed of that girl."),
@@ -620,7 +620,7 @@ void secondMarried(PageBook& book) {
         say(Kaitlyn, "And last I would say, this is my {husband|wife}. I tried to evict the love of my life, and failed."),
         player(),
         say(Kaitlyn, "Hee hee! You have gone quite red. You know how I feel about tomatoes."),
-        say(Kaitlyn, "Come here. No, I don't care who is at the curtains... Mm."),
+        say(Kaitlyn, "Come here. No, I do not care who is at the curtains. Let them take minutes."),
         say(Kaitlyn, "I love you, {name}. You are still under Sundries, you know. It has become most of the book."),
     });
 }
@@ -643,7 +643,7 @@ void holidays(PageBook& book) {
         say(Kaitlyn, "I was not hinting. But your hands are very... Thank you. No, I did not say that you could stop."),
         countdown(),
         say(Kaitlyn, "A clean ledger! A hundred and twenty-four days, and I do not intend to let one chance go by."),
-        say(Kaitlyn, "Happy New Year, {name}. You may keep the hand until we get home."),
+        say(Kaitlyn, "You may keep the hand until we get home, {name}. That is my wish, and it is not negotiable."),
     });
 }
 

@@ -154,7 +154,7 @@ void firstDate(PageBook& book) {
         say(Rick, "Meat has to rest, Kyle. Get somebody to explain the word."),
     });
     book.branch(320, {
-        say(Kyle, "Mmf. Sho the shecret ish, you chew every moufful firty timesh..."),
+        say(Kyle, "Mmf. So the shecret is... mmf... you chew every mouthful thirty times..."),
         player(),
         say(Kyle, "...Sorry. That landed quite near you."),
         say(Kyle, "I usually eat while I'm running. So! What have you been up to all week?"),
@@ -234,7 +234,7 @@ void secondDate(PageBook& book) {
 // Back at the festival grounds, where lap nineteen was never finished.
 void proposalPages(PageBook& book) {
     book.branch(332, {
-        say(Kyle, "{name}! Hff... there you are... hff... don't go anywhere..."),
+        say(Kyle, "{name}! Hff... found you... hff... don't go anywhere..."),
         say(Kyle, "..."),
         say(Kyle, "Funny. I only walked here, and I can't get my breath. Will you come with me? It's not a race."),
     });
@@ -393,7 +393,7 @@ void newYear(PageBook& book) {
         say(Kyle, "Who was I talking to? Oh, nobody. Don't worry about it. I just think they've done well."),
         say(Kyle, "Ooh, only seconds to go! Here it comes! I love it when other people count!"),
         countdown(),
-        say(Kyle, "Happy New Year, {name}! This year I'll be the strongest and fastest alive. You can tie."),
+        say(Kyle, "Right, {name}! This year I'll be the strongest and fastest alive. You can tie."),
     });
 }
 

@@ -60,7 +60,7 @@ void secondFriendship(PageBook& book) {
     });
     book.branch(28, {
         say(Lenna, "Sorry, I'm on your pier. It was as far as I could walk without getting wet."),
-        say(Lenna, "I made Rachel cry. Rachel! She says sorry to doors."),
+        say(Lenna, "I made Rachel cry. Rachel! She stops to let the ants cross."),
         say(Lenna, "Everything we had is in those crates. If I sell nothing for twelve days, I don't know what we eat."),
         say(Lenna, "Jacob thinks it's a bit tight. I fall asleep on the ledger most nights, keeping it looking a bit tight."),
         say(Lenna, "But \"it should go to somebody who can\"? I talked to that poor girl just the way Kaitlyn would.")
@@ -260,7 +260,7 @@ void secondDate(PageBook& book) {
     });
     book.branch(55, {
         say(Lenna, "All the way round, and I didn't deliver a single thing. Thank you. I didn't know evenings were so long."),
-        say(Lenna, "*kiss*"),
+        say(Lenna, "Well. One delivery. *kiss*"),
         say(Lenna, "That was meant for the forest, but there was the fern. I didn't want to carry it forward."),
         say(Lenna, "Goodnight, {name}. I'm going home the long way, by the square, and I don't think I'll even trot."),
     });

@@ -8,7 +8,7 @@ namespace {
 // The player wants something to take away, and it is not even on the menu.
 void firstFriendship(PageBook& book) {
     book.branch(396, {
-        say(Rick, "Nine dishes on that board, and there's no wrong answer. Pick one and sit down."),
+        say(Rick, "Five dishes on that board, and there's no wrong answer. Pick one and sit down."),
         player(),
         say(Rick, "To take AWAY? Away where? I bought chairs. Nobody has ever asked me that."),
         say(Rick, "Oh, I see. They're all tables for two. Scared to be seen eating on your own, are you?")
@@ -174,8 +174,8 @@ void firstDateVerdicts(PageBook& book) {
     });
     book.branch(417, {
         say(Rick, "Well? Let's have it."),
-        say(Kaitlyn, "It was precisely medium. I had a complaint prepared, and now it is wasted."),
-        say(Rick, "Keep it in a cool place. It'll do for next week."),
+        say(Kaitlyn, "It was precisely medium. I had so looked forward to sending it back."),
+        say(Rick, "Come again next week. I'll try to let you down."),
         say(Kaitlyn, "One forgets how good the food is here, when it is generally brought by you."),
         say(Kaitlyn, "You should retain this waiter. Not once was I sighed at."),
         say(Rick, "I'll have that painted over the door. Drink your ice."),
@@ -204,7 +204,7 @@ void firstDateVerdicts(PageBook& book) {
 // On the pier, Rick asks for a review of something other than his cooking.
 void secondDate(PageBook& book) {
     book.branch(419, {
-        say(Rick, "There you are, {name}. I'm going to stand here. If you wanted to be alone, you can do it next to me."),
+        say(Rick, "Don't get up, {name}. I'm going to stand here. If you wanted to be alone, you can do it next to me."),
         player(),
         say(Rick, "No, nothing's wrong. I've shut up shop and I'm looking at the sea. People do. It's where the crab lives."),
         say(Rick, "..."),
@@ -311,7 +311,7 @@ void firstMarried(PageBook& book) {
         player().thenEnd(),
 
         onPage(3),
-        say(Rick, "Hah. That hurt. Listen, though. That's the only thing wrong with it. The pastry's as good as mine."),
+        say(Rick, "Hah. Good, you can take it. Listen, though. That's the only thing wrong with it. The pastry's as good as mine."),
         say(Rick, "When I met you, you couldn't hold a knife. Now you're one jar away from a perfect tart."),
         say(Rick, "What's the fork for? You're not going to EAT it. They put that on the roads in Winter."),
         player(),
@@ -324,7 +324,7 @@ void firstMarried(PageBook& book) {
         say(Rick, "Eggs, and the end of a loaf, and I can't remember a better meal. Hunger. I wish I could get it in jars."),
         player(),
         say(Rick, "Did I? So I did. The whole meal sitting down, on a cushion. Well, there was somebody to look at."),
-        say(Rick, "Leave the plates, I'll wash. You've got things to get on with. And I want to label something."),
+        say(Rick, "Leave the plates, I'll wash. You've got things to get on with. And the sugar and the salt are getting labels."),
     });
 }
 
