@@ -177,14 +177,14 @@ void firstDate(PageBook& book) {
         say(Daniel, "..."),
         say(Daniel, "Don't like what? The price? Or do you mean... because I called her lovely?"),
         player(),
-        say(Vanessa, "Me? With HIM? I've seen him cry at a picture of a duck!"),
+        say(Vanessa, "With HIM! I've seen him cry at a picture of a duck!"),
         say(Vanessa, "And I don't go behind people's backs. If I wanted him I'd have carried him off in front of you."),
         say(Daniel, "She's as good as my sister. It's only a thing one says. I said it to the man who brings the fodder."),
         say(Daniel, "You do know that, don't you? Please say something. I really can't tell."),
         player().thenEnd(),
 
         onPage(8),
-        say(Daniel, "Now? On a weekday? I've been planning ours for ages, and I'd only got as far as \"outdoors\". Yes!"),
+        say(Daniel, "Now, on a weekday! I've been planning ours for ages, and I'd only got as far as \"outdoors\". Yes!"),
         say(Daniel, "I'll come back for the churn, Vanessa. Goodbye! Have I got straw in my hair? Is it tidy straw?")
             .does(face(Daniel, North)),
         say(Vanessa, "It's beautiful straw. Clear off.").does(goToStep(5)),
@@ -326,7 +326,7 @@ void firstMarried(PageBook& book) {
         say(Daniel, "But yours have never set eyes on me. They sent you off to see to a farm, and now there's a Daniel."),
         say(Daniel, "I smell of sheep, and I cry at hatchings. Do you think they'll like me? You can say if not."),
         player(),
-        say(Daniel, "They wrote? Let me see. \"He sounds kind. Bring him home, and tell us what he eats.\""),
+        say(Daniel, "They've written! Let me see. \"He sounds kind. Bring him home, and tell us what he eats.\""),
         say(Daniel, "They've underlined \"kind\". Oh, what a relief. ...No, you can't have your hankie back, I'm using it."),
     });
     book.branch(387, {
@@ -351,9 +351,9 @@ void secondMarried(PageBook& book) {
         say(Daniel, "Don't come too close, they're still discussing it. I wanted to make you honey on toast."),
         say(Daniel, "So I held out my hand, nice and flat. They've done the hand, the neck, and somewhere I shan't show you."),
         player(),
-        say(Daniel, "A veil and gloves? I did think of it. It seemed so rude, turning up dressed for the worst."),
+        say(Daniel, "I did think of a veil and gloves. It seemed so rude, turning up dressed for the worst."),
         player(),
-        say(Daniel, "Ointment? Oh, yes please. I could kiss you. I mean that one literally, once my lip goes down."),
+        say(Daniel, "Oh, ointment, yes please. I could kiss you. I mean that one literally, once my lip goes down."),
     });
     book.branch(390, {
         say(Daniel, "Ohh, that's better. You've such cool hands. I think the honey had better be your department."),
@@ -365,7 +365,7 @@ void secondMarried(PageBook& book) {
     book.branch(393, {
         say(Daniel, "I'm so bored. I can't hold a brush with these fingers, and there's nobody ill but me."),
         player(),
-        say(Daniel, "The Library? That would keep my hands busy. I do like a book, once I'm in."),
+        say(Daniel, "The Library would keep my hands busy. I do like a book, once I'm in."),
         say(Daniel, "It's starting them. All those strangers, and I shall only get attached. Come and give me a push."),
     });
     book.branch(394, {

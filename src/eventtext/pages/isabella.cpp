@@ -11,7 +11,7 @@ void firstFriendship(PageBook& book) {
     book.branch(158, {
         say(Isabella, "Oh! {name}! Are you lost? The village is back the way you came, left at the big fern."),
         player(),
-        say(Isabella, "Only to say hello? All this way? Hello, then. Goodness. Hello."),
+        say(Isabella, "You came all this way to say hello. Hello, then. Goodness. Hello."),
         say(Isabella, "You must have tea. I do own a second cup, only I planted a seed in it. It seemed a waste, empty."),
         player(),
         say(Isabella, "No, no, it never came up. It can sulk just as well in a flowerpot. Sit down, I'll rinse."),
@@ -128,7 +128,7 @@ void firstDate(PageBook& book) {
         say(Isabella, "And yours is \"water them every day\". It's so bold. I've filled a page just thinking about it."),
         say(Isabella, "You'll do beautifully at the next Crop Festival. I shall be very strict with you, and you still will."),
         player(),
-        say(Isabella, "Me? Oh, no, I never enter. It wouldn't be kind."),
+        say(Isabella, "Oh, no, I never enter. It wouldn't be kind."),
         say(Isabella, "I grew up on a farm, you see. My parents have ninety acres, and they parked my pram in the leeks."),
         say(Isabella, "Mother taught me to count with beans. Father can tell you what a field had in it by licking his thumb."),
         say(Isabella, "I did enter a show once, back home, when I was seven. Just a little pumpkin I'd been seeing to."),
@@ -159,7 +159,7 @@ void secondDate(PageBook& book) {
         say(Isabella, "Not on the table. Not under the bed. No, I did carry it out, a bramble tried to keep the napkins."),
         say(Isabella, "Then somebody's taken it. In my forest! Who would do such a thing?").does(face(Isabella, South)),
         player(),
-        say(Isabella, "Bears? *gasp* But they'd be so far from home, the poor... We haven't any bears. That was a joke. I see."),
+        say(Isabella, "*gasp* Bears! But they'd be so far from home, the poor... We haven't any bears. That was a joke. I see."),
     });
     book.branch(176, {
         say(Isabella, "*gasp* Don't move. There, by the signpost. That stray cat has crumbs in its whiskers."),
@@ -194,7 +194,7 @@ void secondDate(PageBook& book) {
         onPage(2),
         say(Isabella, "You needn't be brave about it. I can hear your stomach from here."),
         player(),
-        say(Isabella, "Fun? You had fun? Which part?"),
+        say(Isabella, "You enjoyed it! Which part?"),
         say(Isabella, "...I did tell a cat to use a fork. *giggle* And I asked Rick if he'd seated anyone with a tail!"),
         say(Isabella, "Oh dear, I've got hiccups. And I'd been up since five with that pie, I was all ready to cry."),
         say(Isabella, "You're like a sunflower. Wherever the bright bit is, you've turned round to it. Turn this way."),
@@ -242,7 +242,7 @@ void firstMarried(PageBook& book) {
         say(Isabella, "It was yesterday's salad. It had been out in the rain since Tuesday, and I didn't like to hurt its feelings."),
         say(Isabella, "And now it's given me its cold. I'll just stand here until it's over. *sniff* Don't mind me."),
         player(),
-        say(Isabella, "Soup? Made by somebody else? ...Yes, please. With the carrots cut in circles."),
+        say(Isabella, "Soup made by somebody else... Yes, please. With the carrots cut in circles."),
     });
     book.branch(188, {
         say(Isabella, "You did them in circles. I can't taste a thing, and it's the best soup I ever had."),

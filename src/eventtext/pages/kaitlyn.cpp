@@ -83,7 +83,7 @@ void secondFriendshipVisit(PageBook& book) {
         say(Kaitlyn, "I have heard it sobbed and I have heard it shouted. One man had set it to music."),
         say(Kaitlyn, "In all that time, complaining has not altered a single digit."),
         player(),
-        say(Kaitlyn, "Easy for ME? You think all this was simply left to me in a drawer?"),
+        say(Kaitlyn, "It was not easy. You think all this was simply left to me in a drawer?"),
         say(Kaitlyn, "I was left a house with a bad roof, and a hall full of grown men holding papers. I was fourteen."),
         say(Kaitlyn, "I read every page with a dictionary on my knee. Each coin I have, I got back or made myself."),
         say(Kaitlyn, "Nobody reconsidered anything for me. I know, because I asked."),
@@ -287,7 +287,7 @@ void firstDateMeal(PageBook& book) {
     book.branch(125, {
         say(Kaitlyn, "There, you see? He is perfectly sweet once one takes an interest in his building."),
         player(),
-        say(Kaitlyn, "That? It was only business. We were discussing ventilation."),
+        say(Kaitlyn, "It was only business. We were discussing ventilation."),
         say(Kaitlyn, "People often look like that after talking to me. It wears off in a day or two."),
         say(Kaitlyn, "Eat your tart. ...Oh, that is annoying. It is wonderful."),
         player(),
@@ -312,12 +312,12 @@ void firstDateMeal(PageBook& book) {
 
         onPage(5),
         player(),
-        say(Kaitlyn, "Half each? As equal partners? ...Yes. I should like that. You owe the odd coin; you had more bread."),
+        say(Kaitlyn, "Half each, as equal partners. ...Yes. I should like that. You owe the odd coin; you had more bread."),
         say(Rick, "Half and half. Exact to the coin. Lovely. Thank you both.").does(goToStep(24)).thenEnd(),
 
         onPage(8),
         player(),
-        say(Rick, "The lot? Decent of you, {name}. Thanks. ...I'm going to go and stand over there now.").does(goToStep(30)),
+        say(Rick, "All of it. Decent of you, {name}. Thanks. ...I'm going to go and stand over there now.").does(goToStep(30)),
     });
 }
 
@@ -609,7 +609,7 @@ void secondMarried(PageBook& book) {
         say(Kaitlyn, "All those evenings I stood here being better than everyone. They were indoors, having a nice time."),
         say(Kaitlyn, "I go hot all over when I think of it. I am so ashamed of that girl."),
         player().does(face(ThePlayer, West)).does(face(Kaitlyn, East)),
-        say(Kaitlyn, "Proud? Of ME?"),
+        say(Kaitlyn, "...You are proud. Of me."),
         say(Kaitlyn, "You might warn a person. Nobody has said that since I was fourteen, and that was for a tomato."),
         say(Kaitlyn, "My father and I grew it in a bucket. It was quite green. He carried it round the village to show people."),
         say(Kaitlyn, "..."),

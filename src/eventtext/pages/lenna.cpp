@@ -148,7 +148,7 @@ void spaghetti(PageBook& book) {
         say(Lenna, "Then we like the same thing! Oh, that's good news. It's so much cheaper in bulk."),
         say(Lenna, "Mm. So this is what it's like sitting down. Now tell me about the farm. What did you do yesterday?"),
         player(),
-        say(Lenna, "All that? And then what did you do after lunch? ...What do you mean, what lunch?"),
+        say(Lenna, "That's a whole morning. And after lunch? ...What do you mean, what lunch?"),
         say(Lenna, "You mustn't work like that. You'll start waking up at the desk with a blanket you don't remember fetching."),
         say(Lenna, "So I've heard. Here, have my last meatball, and let me see you sit still for the whole of it."),
     });

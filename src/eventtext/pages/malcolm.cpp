@@ -308,7 +308,7 @@ void secondMarried(PageBook& book) {
         say(Malcolm, "..."),
         say(Malcolm, "Done! We're forty gold up. Or it's the date. Either way I'm shutting the book. What's going on?"),
         player(),
-        say(Malcolm, "A walk? Just for the walking? Love it. Let me find my keys, and then let me find the lock."),
+        say(Malcolm, "Walking, just for the walking. Love it. Let me find my keys, and then let me find the lock."),
     });
     book.branch(300, {
         say(Malcolm, "Night, shop. Still feels funny, leaving. I used to just turn the sign round and fall over backwards."),

@@ -10,7 +10,7 @@ void firstFriendship(PageBook& book) {
     book.branch(199, {
         say(Rachel, "G-good day, and how may I help you. Smile. Oh. I wasn't meant to read that bit out."),
         player(),
-        say(Rachel, "A parcel from home? Yes! It came on the early boat. I'll fetch it. I'm good at the fetching part."),
+        say(Rachel, "Oh, your parcel from home! It came on the early boat. I'll fetch it. I'm good at the fetching part."),
     });
     book.branch(200, {
         say(Rachel, "One parcel for {name}, smelling of biscuits. If you take that end, I'll just let go of..."),
@@ -51,7 +51,7 @@ void secondFriendship(PageBook& book) {
         player(),
         say(Jones, "The farmer, of course. And what are we sending off today?"),
         player(),
-        say(Jones, "Nothing? You've come to ask Rachel round? For the afternoon? Well, now. I shan't forget THAT."),
+        say(Jones, "Nothing at all, and you've come to ask Rachel round. For the afternoon! Well, now. I shan't forget THAT."),
         say(Jones, "Rachel! Come out of the back, pet, there's a caller! No, I've already said you're in!"),
     });
     book.branch(205, {
@@ -119,7 +119,7 @@ void firstDate(PageBook& book) {
         say(Rachel, "And I gather we're meant to go on a date at some point."),
         say(Rachel, "There's no hurry! Any time this year. Or I could go on my own and tell you how it went."),
         player(),
-        say(Rachel, "Dinner out? Oh, I couldn't. There's chewing, and there's Rick. I was thinking of something smaller."),
+        say(Rachel, "Oh, I couldn't, not dinner out. There's chewing, and there's Rick. I was thinking of something smaller."),
         say(Rachel, "There's one place where you're actually not allowed to chat. How does the Library sound?")
             .ask(Rachel, {answer("Sounds lovely.", +3000), answer("Sounds boring.", -1000).thenPage(3)}),
     });
@@ -145,7 +145,7 @@ void firstDate(PageBook& book) {
     book.branch(214, {
         say(Rachel, "This is my shelf. Well, it's everyone's, but that worn bit of floor is me."),
         player(),
-        say(Rachel, "My favourite? Fantasy. But only the kind where the hero's got a cold and they have to send the cook."),
+        say(Rachel, "Fantasy, always. But only the kind where the hero's got a cold and they have to send the cook."),
         say(Rachel, "Anyone can be brave with a prophecy! It's cheating! Give me someone who's sick in a hedge and STILL goes."),
         say(Rachel, "Sorry, Bertha."),
         say(Rachel, "When I was small I used to bring them home with me, in my head. I had a whole company of archers."),
