@@ -366,7 +366,7 @@ void secondMarried(PageBook& book) {
         say(Daniel, "I'm so bored. I can't hold a brush with these fingers, and there's nobody ill but me."),
         player(),
         say(Daniel, "The Library would keep my hands busy. I do like a book, once I'm in."),
-        say(Daniel, "It's starting them. All those strangers, and I shall only get attached. Come and give me a push."),
+        say(Daniel, "It's the starting. All those strangers, and I shall only get attached. Come and give me a push."),
     });
     book.branch(394, {
         say(Bertha, "Good day, children. Wipe your feet. One of you appears to have been inflated."),
@@ -414,7 +414,7 @@ void couplesDayDate(PageBook& book) {
 void newYear(PageBook& book) {
     book.branch(479, {
         say(Daniel, "How are you still upright? You've been up since six. You're up at six every day of the year."),
-        say(Daniel, "I've been asleep since about ten. Horses can do it standing, and it turns out so can I."),
+        say(Daniel, "I've been asleep since about ten, with my eyes open, like a ewe at lambing. You never noticed."),
         say(Daniel, "I'll just lean on you until the counting, and then it's straight to bed. Nudge me at \"three\"."),
         countdown(),
         say(Daniel, "Mm? Is it new? Oh, good. I hope it's a gentle one, for us and everyone we feed. Night night."),

@@ -26,7 +26,7 @@ void firstFriendship(PageBook& book) {
             .ask(Isabella, {answer("I do.", +3000), answer("Not really.", -1000).thenPage(4)}),
     });
     book.branch(160, {
-        say(Isabella, "You do? I had a whole second explanation ready. It had moss in it."),
+        say(Isabella, "You do? Oh, good. I was about to bring moss into it."),
         say(Isabella, "People generally say \"how nice\" and look at the door. You're still looking at me."),
         say(Isabella, "Then you ought to meet the rest of the forest. I'll call at the farm one day and take you round."),
         say(Isabella, "And I think I'll leave that cup on the shelf for now, with nothing growing in it.").thenEnd(),
@@ -307,7 +307,7 @@ void secondMarried(PageBook& book) {
         say(Isabella, "Then I thought of you tramping to the farm at six each morning, and back in the dark, too tired to eat."),
         say(Isabella, "It wouldn't have been fair. You can't move a field. But I come up quite well from a cutting."),
         player(),
-        say(Isabella, "A few nights here, now and then? You'd do that, with the owl? You hate the owl."),
+        say(Isabella, "A few nights here, now and then. With the owl! You hate the owl."),
         say(Isabella, "Thank you, but no. I sat on my old step today, and it was perfect, and I kept wondering what you were doing."),
         say(Isabella, "I sleep better with you on one side than I ever did with trees on all four. Come in and see it, though."),
     });

@@ -104,7 +104,7 @@ void secondFriendshipVisit(PageBook& book) {
         say(Kaitlyn, "There is Margaret, who is an entirely separate person."),
         say(Kaitlyn, "And there is... I get a very warm card every Winter from the people who insure the pool."),
         player(),
-        say(Kaitlyn, "Yes, I pay them! I pay all of them! I don't see what that has to do with it!"),
+        say(Kaitlyn, "Yes, I pay them! I pay all of them! I do not see what that has to do with it!"),
         say(Kaitlyn, "This meeting is over. You know where the door is. Please go and be on the other side of it."),
         player().does(goToStep(13)),
     });
@@ -150,7 +150,7 @@ void secondFriendshipOuting(PageBook& book) {
         say(Kaitlyn, "I have had this shore surveyed three times. None of the reports mentioned the sound."),
         say(Kaitlyn, "My shoulders have gone down. I had thought they were simply built up there."),
         say(Kaitlyn, "I have a question, and I would like it answered without tact."),
-        say(Kaitlyn, "Why don't you hate me? Everyone else manages it, and on far weaker grounds."),
+        say(Kaitlyn, "Why do you not hate me? Everyone else manages it, and on far weaker grounds."),
         player(),
         say(Kaitlyn, "Then you do not have the facts. I wanted this land, so I worked on your uncle for years."),
         say(Kaitlyn, "Whenever he swore off borrowing, I would call by and remark that the barn looked tired."),
@@ -188,7 +188,7 @@ void confessionScene(PageBook& book) {
 
         onPage(3),
         say(Kaitlyn, "No. Quite. I had it at seventy per cent that you would say so."),
-        say(Kaitlyn, "One cannot send a person bills and then expect... It was a sound decision. I'd have advised it."),
+        say(Kaitlyn, "One cannot send a person bills and then expect... It was a sound decision. I would have advised it."),
         say(Kaitlyn, "Well, now I have tried asking someone out, and I need never do it again as long as I live."),
     });
 }
@@ -234,7 +234,7 @@ void firstDateThreat(PageBook& book) {
         say(Kaitlyn, "Keep smiling, Rick. We can be seen from the table."),
         say(Kaitlyn, "Now. You will never speak to me like that in front of my guest again."),
         say(Rick, "This is my smile. And it's my restaurant."),
-        say(Kaitlyn, "It is, isn't it? You must be very attached to it."),
+        say(Kaitlyn, "It is, is it not? You must be very attached to it."),
         say(Rick, "Don't bother. I never borrowed a coin off you. I washed pots for five years so I wouldn't have to."),
         say(Kaitlyn, "I know. I had you looked into. I thought it showed real character."),
         say(Kaitlyn, "I only ask for one pleasant hour. What have I ever done to you?"),

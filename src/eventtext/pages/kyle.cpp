@@ -309,7 +309,7 @@ void secondMarried(PageBook& book) {
         say(Kyle, "That's true, not one house here has a lock! I should know, I've rehung most of the doors."),
         say(Kyle, "I ordered one in once, but nobody wanted to go first. It seemed rude."),
         player().does(all({face(ThePlayer, North), face(Kyle, South)})),
-        say(Kyle, "You had THREE in the city? On one door? How did people get in to borrow things?"),
+        say(Kyle, "THREE, in the city. On one door! How did people get in to borrow things?"),
         say(Jennifer, "Oh, look, Charlie, they've forgotten we're here. Darlings! I've had an idea.")
             .does(all({face(ThePlayer, East), face(Kyle, East)})),
         say(Jennifer, "A double date! I marry people, and then I never get to see how they turn out."),

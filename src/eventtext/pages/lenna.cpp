@@ -60,7 +60,7 @@ void secondFriendship(PageBook& book) {
     });
     book.branch(28, {
         say(Lenna, "Sorry, I'm on your pier. It was as far as I could walk without getting wet."),
-        say(Lenna, "I made Rachel cry. Rachel! She stops to let the ants cross."),
+        say(Lenna, "I made Rachel cry. Rachel! She carries spiders out in a cup."),
         say(Lenna, "Everything we had is in those crates. If I sell nothing for twelve days, I don't know what we eat."),
         say(Lenna, "Jacob thinks it's a bit tight. I fall asleep on the ledger most nights, keeping it looking a bit tight."),
         say(Lenna, "But \"it should go to somebody who can\"? I talked to that poor girl just the way Kaitlyn would.")

@@ -357,7 +357,7 @@ void secondMarried(PageBook& book) {
         say(Malcolm, "I used to watch you from the water, going up and down with your little can. Bravest thing I ever saw."),
         say(Malcolm, "So is there anything? That scares you? You can say. I'll go first at it, I owe you one."),
         player(),
-        say(Malcolm, "That I'd drift off one day? Stop loving you, and not even notice? Oh, {name}. Here, look at my hand."),
+        say(Malcolm, "You're scared I'll drift off one day. Stop loving you, and not even notice. Oh, {name}. Here, look at my hand."),
         say(Malcolm, "\"Keys.\" \"Wax.\" \"Wednesday.\" That's everything I'm worried I'll lose. Check the other one too."),
         say(Malcolm, "You're not on there. I went to put your birthday once, and I already knew it. I know all of you like that."),
         say(Malcolm, "So I'm not going to stop. Not when we're old, not ever. You can tell the fish I'm staying."),

@@ -38,7 +38,7 @@ void welcome(PageBook& book) {
             .ask(Lenna, {answer("All right, I'll stay."), answer("We'll see...").thenPage(1)}),
     });
     book.branch(7, {
-        say(Lenna, "You will? Oh, good! I had four more arguments ready, and two of them were just the sea.").thenPage(6),
+        say(Lenna, "You will? Oh, good! I was running out of sea to point at.").thenPage(6),
 
         onPage(1),
         say(Lenna, "\"We'll see.\" People say that in the shop, and then they put it back on the wrong shelf."),

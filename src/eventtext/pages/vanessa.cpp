@@ -201,7 +201,7 @@ void secondDate(PageBook& book) {
         say(Vanessa, "What? Oh. Went straight in your fridge without asking, didn't I? I don't even do that at Daniel's."),
         say(Vanessa, "Took my boots off, too. I never take my boots off. I know which of your floorboards creak."),
         say(Vanessa, "Feels like home, this place. More than mine does, lately. Mine's mostly a fire with a bed near it."),
-        say(Vanessa, "Come here and get kissed. Nobody's taking notes this time. ...There. Better without an audience."),
+        say(Vanessa, "Come here and get kissed. Nobody's taking notes this time. ...See? Better without an audience."),
         say(Vanessa, "Going now, while I still want to. Night, {name}. Those other five are mine, I've counted."),
     });
 }
@@ -224,7 +224,7 @@ void proposes(PageBook& book) {
         engaged(Vanessa, say(Vanessa, "Me. In l-love. I always thought it was something they made up to ruin films.")),
 
         onPage(2),
-        say(Vanessa, "Well. Good job it's dark in here."),
+        say(Vanessa, "Right. Good job it's dark in here."),
         say(Vanessa, "Well, I can't do that twice. When you're ready, you do the asking. You know where to get a ring."),
         refused(say(Vanessa, "How d'you say no to that, though? It had the ladder in and everything.")),
     });
@@ -334,7 +334,7 @@ void holidays(PageBook& book) {
     book.branch(472, {
         say(Vanessa, "Don't ask for my resolutions. Never make them. I don't like making things that break in a week."),
         say(Vanessa, "I just tell myself, right, next year's going to be better than this one. And then I see to it."),
-        say(Vanessa, "...That's a resolution, isn't it? Every year, I've been- Oh, they're counting! Cover your ears, I'm loud!"),
+        say(Vanessa, "...That's a resolution, isn't it? Every year, I've been- Oi, they've started! Cover your ears, I'm loud!"),
         countdown(),
         say(Vanessa, "There, {name}. Brand new, not a dent in it. Let's hit it with everything we've got."),
     });
