@@ -136,7 +136,7 @@ void festivals(Talks& t) {
         .otherwise = "Would it be bad manners to say I'm starving? Here, I mean. In front of them.",
     });
     t.contest(topic::cropFestival, {
-        .preview = "Don't look so surprised. I can grow things. It's only metalwork, but slower and you don't hit it.",
+        .preview = "Yes, I've entered. I can grow things. It's only metalwork, but slower and you don't hit it.",
         .entrant = Vanessa,
         .won = Branch("I won! With a vegetable! If people ever stop breaking things, I've got a second career."),
         .placed = Branch("On the podium! And I only watered it out of the quenching tub. Not bad for a hobby."),

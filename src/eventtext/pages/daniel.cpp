@@ -413,7 +413,7 @@ void couplesDayDate(PageBook& book) {
 // He is asleep on his feet.
 void newYear(PageBook& book) {
     book.branch(479, {
-        say(Daniel, "How are you still upright? You've been up since six. You're up at six every day of the year."),
+        say(Daniel, "How are you still upright? You were in the field at six. You're out there at six every day of the year."),
         say(Daniel, "I've been asleep since about ten, with my eyes open, like a ewe at lambing. You never noticed."),
         say(Daniel, "I'll just lean on you until the counting, and then it's straight to bed. Nudge me at \"three\"."),
         countdown(),

@@ -159,7 +159,7 @@ void secondDate(PageBook& book) {
         say(Isabella, "Not on the table. Not under the bed. No, I did carry it out, a bramble tried to keep the napkins."),
         say(Isabella, "Then somebody's taken it. In my forest! Who would do such a thing?").does(face(Isabella, South)),
         player(),
-        say(Isabella, "*gasp* Bears! But they'd be so far from home, the poor... We haven't any bears. That was a joke. I see."),
+        say(Isabella, "*gasp* Bears! But they'd be so far from home, the poor... We haven't any bears. Oh, you're teasing."),
     });
     book.branch(176, {
         say(Isabella, "*gasp* Don't move. There, by the signpost. That stray cat has crumbs in its whiskers."),

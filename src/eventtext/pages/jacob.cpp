@@ -141,7 +141,7 @@ void firstDate(PageBook& book) {
     book.branch(254, {
         say(Jacob, "Bonjour, amigo. Una table for zwei, s'il vous please."),
         say(Rick, "That was four languages, and you've hurt all of them."),
-        say(Jacob, "I'm being sophisticated. I'm on a date."),
+        say(Jacob, "I'm being sophisticated. It's a date."),
         say(Rick, "With a conscious person. How did you meet?"),
         say(Jacob, "Have you got anything with a view?"),
         say(Rick, "I have one with a view of the door. Think of it as a suggestion."),

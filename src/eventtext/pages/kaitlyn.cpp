@@ -379,7 +379,7 @@ void secondDate(PageBook& book) {
     book.branch(137, {
         say(Kaitlyn, "So this is where you live, {name}. I know the floor area by heart, but I have never been in."),
         say(Kaitlyn, "The plans do not show that it is warm. Or that you own just the one saucepan lid."),
-        say(Kaitlyn, "No, I won't sit. If I sit, you will make tea, and I shall let you, and go home without saying it."),
+        say(Kaitlyn, "No, I shall not sit. If I sit, you will make tea, and I shall let you, and go home without saying it."),
         say(Kaitlyn, "I have been conducting an audit. Of myself. There are irregularities."),
         player(),
         say(Kaitlyn, "Item one. At the restaurant, when I sent you ahead to the table, I did not ask about the specials."),

@@ -112,7 +112,7 @@ void firstDate(PageBook& book) {
     });
     book.branch(315, {
         say(Rick, "Oh, good. The one who jogs on the spot in my queue."),
-        say(Kyle, "Hi, Rick! A table for two, please. TWO. I'm on a date."),
+        say(Kyle, "Hi, Rick! Two of us, please. TWO. This is a date!"),
         say(Rick, "I know. You told the whole street. It came through the wall."),
         say(Kyle, "Have you got anywhere romantic? With room to straighten a leg?"),
         say(Rick, "Far corner. It's clean, and I can't hear it from the counter. Go."),
