@@ -61,8 +61,11 @@ TEST(Facts, TheMenuHasAsManyDishesAsTheRestaurantSells) {
     const std::vector<int> said = numbersSaid(R"(\b([a-z]+) dishes\b)");
     const auto counts = std::ranges::count_if(said, [](int number) { return number >= 0; });
     EXPECT_GE(counts, 3) << "Rick's board, his talk and Rachel's dinner all count the dishes";
-    for (const int number : said)
-        if (number >= 0) EXPECT_EQ(number, sold);
+    for (const int number : said) {
+        if (number >= 0) {
+            EXPECT_EQ(number, sold);
+        }
+    }
 }
 
 TEST(Facts, JacobSleepsTheSameHoursWhoeverSaysIt) {
