@@ -46,7 +46,7 @@ void everyday(Talks& t) {
 void seasons(Talks& t) {
     t.from(topic::spring, {
         "Spring, Summer, blizzard, I'm open. You feed people and the next day they want it AGAIN.",
-        "Nine dishes on my menu. When I invent a better one, the weakest goes. It keeps the other eight sharp.",
+        "Five dishes on my menu. When I invent a better one, the weakest goes. It keeps the other four sharp.",
         "I can bone a quail blindfold. Yesterday Jones came in and ordered a boiled egg.",
         "\"Extra hot sauce, Rick, I can take it.\" Then it's me who has to stand there holding the milk.",
         "Blossom. Birdsong. People skipping. They see a lamb and go \"aah\". I go and check on the mint.",
