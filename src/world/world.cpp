@@ -9,6 +9,33 @@ namespace furrow {
 namespace {
 
 constexpr int warpPause = 10, pauseAfterWalk = 10;
+// The frame round an indoor room is drawn this far into the dark about it.
+constexpr int frameReach = tileSize / 2;
+
+// The starts along one axis that the view may take. What it should show is centred when it is the smaller
+// of the two; otherwise the view never passes an edge of it.
+struct Limits {
+    int low, high;
+};
+
+Limits startsWithin(int from, int length, int view) {
+    if (length <= view) {
+        const int centred = from - (view - length) / 2;
+        return {centred, centred};
+    }
+    return {from, from + length - view};
+}
+
+// The nearest to `now` within `needed`, and within `room` as well where the two meet.
+int nearestStart(int now, Limits needed, Limits room) {
+    const int low = std::max(needed.low, std::min(room.low, needed.high));
+    const int high = std::min(needed.high, std::max(room.high, needed.low));
+    return std::clamp(now, low, high);
+}
+
+int distance(Point a, Point b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
 
 }  // namespace
 
@@ -179,11 +206,13 @@ void World::walkEnded() {
 void World::followWalker(std::string name) {
     camera_ = Camera::walker;
     followedName_ = std::move(name);
+    framedWhile_.reset();
 }
 
 void World::fixView(Point corner) {
     camera_ = Camera::fixed;
     view_ = corner;
+    framedWhile_.reset();
 }
 
 const Figure* World::followed() const {
@@ -193,11 +222,57 @@ const Figure* World::followed() const {
     return found == walkers.end() ? nullptr : &*found;
 }
 
+// An indoor room is shown with its frame and as little of the dark about it as the view allows.
+Rect World::shownArea() const {
+    const Point size = walls.size() * tileSize;
+    const Rect inside = context.layouts[room].inside;
+    if (inside.w <= 0 || inside.h <= 0) return {0, 0, size.x, size.y};
+    const int left = std::max(inside.x - frameReach, 0), top = std::max(inside.y - frameReach, 0);
+    const int right = std::min(inside.x + inside.w + frameReach, size.x);
+    const int bottom = std::min(inside.y + inside.h + frameReach, size.y);
+    return {left, top, right - left, bottom - top};
+}
+
 void World::updateView() {
-    if (const Figure* figure = followed())
-        view_ = figure->position + halfTile - Point{viewSize.x / 2, viewSize.y / 2};
-    const Point furthest = walls.size() * tileSize - viewSize;
-    view_ = {std::clamp(view_.x, 0, furthest.x), std::clamp(view_.y, 0, furthest.y)};
+    const Figure* figure = followed();
+    if (framedWhile_ && (!figure || figure->position == *framedWhile_)) return;
+    framedWhile_.reset();
+    if (figure) view_ = figure->position + halfTile - Point{viewSize.x / 2, viewSize.y / 2};
+    const Rect shown = shownArea();
+    const Limits x = startsWithin(shown.x, shown.w, viewSize.x),
+                 y = startsWithin(shown.y, shown.h, viewSize.y);
+    view_ = {std::clamp(view_.x, x.low, x.high), std::clamp(view_.y, y.low, y.high)};
+}
+
+// Of the corners that show the whole body in the open part of the view, the nearest to the present one,
+// keeping to the room where that is enough. What lies below the open part is under the text box.
+Point World::cornerShowing(Rect body, const OpenView& open) const {
+    const Rect shown = shownArea();
+    const Limits roomX = startsWithin(shown.x, shown.w, viewSize.x);
+    const Limits roomY = startsWithin(shown.y, shown.h, viewSize.y);
+    const Limits acrossX{body.x + body.w - viewSize.x, body.x};
+    const Limits acrossY{body.y + body.h - open.height, body.y};
+    const Point corner{nearestStart(view_.x, acrossX, roomX), nearestStart(view_.y, acrossY, roomY)};
+    if (!open.covered.overlaps({body.x - corner.x, body.y - corner.y, body.w, body.h})) return corner;
+
+    // Clear of the read-outs to their right, or below them, whichever is the smaller move.
+    const Limits besideX{acrossX.low, body.x - open.covered.x - open.covered.w};
+    const Limits belowY{acrossY.low, body.y - open.covered.y - open.covered.h};
+    std::optional<Point> best;
+    if (besideX.low <= besideX.high) best = Point{nearestStart(view_.x, besideX, roomX), corner.y};
+    if (belowY.low <= belowY.high) {
+        const Point lower{corner.x, nearestStart(view_.y, belowY, roomY)};
+        if (!best || distance(lower, view_) < distance(*best, view_)) best = lower;
+    }
+    return best.value_or(corner);
+}
+
+void World::bringIntoSight(const Figure& figure, const OpenView& open) {
+    const Point corner = cornerShowing(figure.body(), open);
+    if (corner == view_) return;
+    view_ = corner;
+    const Figure* followedFigure = followed();
+    framedWhile_ = followedFigure ? followedFigure->position : Point{};
 }
 
 void World::draw(Canvas& canvas) const {
