@@ -11,19 +11,31 @@ namespace {
 constexpr int warpPause = 10, pauseAfterWalk = 10;
 // The frame round an indoor room is drawn this far into the dark about it.
 constexpr int frameReach = tileSize / 2;
+// A speaker brought into sight is not left on the very edge of it.
+constexpr int sightMargin = tileSize / 2;
 
-// The starts along one axis that the view may take. What it should show is centred when it is the smaller
-// of the two; otherwise the view never passes an edge of it.
+// The starts along one axis that the view may take, in a room `size` long whose own tiles run `length`
+// from `from`. Those are centred when they are fewer than the view shows; otherwise the view keeps to
+// them and their frame.
 struct Limits {
     int low, high;
 };
 
-Limits startsWithin(int from, int length, int view) {
+Limits startsWithin(int from, int length, int size, int view) {
     if (length <= view) {
         const int centred = from - (view - length) / 2;
         return {centred, centred};
     }
-    return {from, from + length - view};
+    return {std::max(from - frameReach, 0), std::min(from + length + frameReach, size) - view};
+}
+
+// An indoor room is shown with as little of the dark about it as the view allows.
+std::pair<Limits, Limits> viewLimits(const World& world) {
+    const Point size = world.walls.size() * tileSize;
+    Rect inside = world.context.layouts[world.room].inside;
+    if (inside.w <= 0 || inside.h <= 0) inside = {0, 0, size.x, size.y};
+    return {startsWithin(inside.x, inside.w, size.x, viewSize.x),
+            startsWithin(inside.y, inside.h, size.y, viewSize.y)};
 }
 
 // The nearest to `now` within `needed`, and within `room` as well where the two meet.
@@ -222,34 +234,19 @@ const Figure* World::followed() const {
     return found == walkers.end() ? nullptr : &*found;
 }
 
-// An indoor room is shown with its frame and as little of the dark about it as the view allows.
-Rect World::shownArea() const {
-    const Point size = walls.size() * tileSize;
-    const Rect inside = context.layouts[room].inside;
-    if (inside.w <= 0 || inside.h <= 0) return {0, 0, size.x, size.y};
-    const int left = std::max(inside.x - frameReach, 0), top = std::max(inside.y - frameReach, 0);
-    const int right = std::min(inside.x + inside.w + frameReach, size.x);
-    const int bottom = std::min(inside.y + inside.h + frameReach, size.y);
-    return {left, top, right - left, bottom - top};
-}
-
 void World::updateView() {
     const Figure* figure = followed();
     if (framedWhile_ && (!figure || figure->position == *framedWhile_)) return;
     framedWhile_.reset();
     if (figure) view_ = figure->position + halfTile - Point{viewSize.x / 2, viewSize.y / 2};
-    const Rect shown = shownArea();
-    const Limits x = startsWithin(shown.x, shown.w, viewSize.x),
-                 y = startsWithin(shown.y, shown.h, viewSize.y);
+    const auto [x, y] = viewLimits(*this);
     view_ = {std::clamp(view_.x, x.low, x.high), std::clamp(view_.y, y.low, y.high)};
 }
 
 // Of the corners that show the whole body in the open part of the view, the nearest to the present one,
 // keeping to the room where that is enough. What lies below the open part is under the text box.
 Point World::cornerShowing(Rect body, const OpenView& open) const {
-    const Rect shown = shownArea();
-    const Limits roomX = startsWithin(shown.x, shown.w, viewSize.x);
-    const Limits roomY = startsWithin(shown.y, shown.h, viewSize.y);
+    const auto [roomX, roomY] = viewLimits(*this);
     const Limits acrossX{body.x + body.w - viewSize.x, body.x};
     const Limits acrossY{body.y + body.h - open.height, body.y};
     const Point corner{nearestStart(view_.x, acrossX, roomX), nearestStart(view_.y, acrossY, roomY)};
@@ -268,7 +265,11 @@ Point World::cornerShowing(Rect body, const OpenView& open) const {
 }
 
 void World::bringIntoSight(const Figure& figure, const OpenView& open) {
-    const Point corner = cornerShowing(figure.body(), open);
+    const Rect body = figure.body();
+    if (cornerShowing(body, open) == view_) return;
+    const Point corner = cornerShowing(
+        {body.x - sightMargin, body.y - sightMargin, body.w + 2 * sightMargin, body.h + 2 * sightMargin},
+        open);
     if (corner == view_) return;
     view_ = corner;
     const Figure* followedFigure = followed();

@@ -95,7 +95,6 @@ private:
     void placeBed(const Placement& bed);
     void addSleepSpot(Point at);
     const Figure* followed() const;
-    Rect shownArea() const;
     Point cornerShowing(Rect body, const OpenView& open) const;
 
     Timer exit_;  // from touching a warp to the start of the fade

@@ -15,10 +15,13 @@ namespace {
 // Nothing on the interface is drawn in it.
 constexpr Colour unused{255, 0, 255};
 
-// Passes on only the interface's layer of a frame, laid over a colour of its own.
+// Passes on only the interface's layer of a frame, laid over a colour of its own. The answers to a question
+// lie over the middle of the view on purpose, and are left out.
 class InterfaceOnly : public Canvas {
 public:
-    explicit InterfaceOnly(Canvas& canvas) : canvas_(canvas) {}
+    InterfaceOnly(Canvas& canvas, const std::vector<Button>& answers) : canvas_(canvas) {
+        for (const Button& answer : answers) labels_.push_back(answer.label);
+    }
 
     void beginRoom(std::string_view, Point) override { inRoom_ = true; }
     void darken(double, std::span<const Light>) override {}
@@ -29,10 +32,10 @@ public:
         laid_ = true;
     }
     void sprite(std::string_view name, int frame, Point at, const SpriteStyle& style) override {
-        if (!inRoom_) canvas_.sprite(name, frame, at, style);
+        if (!inRoom_ && name != "spr_choice") canvas_.sprite(name, frame, at, style);
     }
     void text(std::string_view words, Point at, const TextStyle& style) override {
-        if (!inRoom_) canvas_.text(words, at, style);
+        if (!inRoom_ && std::ranges::count(labels_, words) == 0) canvas_.text(words, at, style);
     }
     int textWidth(std::string_view words, Font font) override { return canvas_.textWidth(words, font); }
     void fill(Rect area, Colour colour, double alpha) override {
@@ -41,6 +44,7 @@ public:
 
 private:
     Canvas& canvas_;
+    std::vector<std::string> labels_;
     bool inRoom_ = false, laid_ = false;
 };
 
@@ -56,21 +60,15 @@ Rect onTheInterface(Rect inRoom, Point viewCorner) {
             scale(inRoom.h, viewSize.y, guiSize.y)};
 }
 
-// How many of the area's points the interface draws over. The answers to a question lie over the middle of
-// the view on purpose, and are left out.
+// How many of the area's points the interface draws over.
 int coveredPoints(Snapshot& shot, Driver& driver, Rect area) {
     shot.take([&](Canvas& canvas) {
-        InterfaceOnly interfaceOnly(canvas);
+        InterfaceOnly interfaceOnly(canvas, driver.textbox()->buttons());
         driver.game.draw(interfaceOnly);
     });
-    const std::vector<Button> answers = driver.textbox()->buttons();
-    const auto isAnswer = [&](Point at) {
-        return std::ranges::any_of(answers, [&](const Button& answer) { return answer.box().contains(at); });
-    };
     int covered = 0;
     for (int y = area.y; y < area.y + area.h; ++y)
-        for (int x = area.x; x < area.x + area.w; ++x)
-            covered += shot.pixel({x, y}) != unused && !isAnswer({x, y});
+        for (int x = area.x; x < area.x + area.w; ++x) covered += shot.pixel({x, y}) != unused;
     return covered;
 }
 
