@@ -49,6 +49,13 @@ int distance(Point a, Point b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
+// Whether a view with that corner shows the whole body in its open part.
+bool shows(Point corner, Rect body, const OpenView& open) {
+    const Rect seen{body.x - corner.x, body.y - corner.y, body.w, body.h};
+    return seen.x >= 0 && seen.y >= 0 && seen.x + seen.w <= viewSize.x && seen.y + seen.h <= open.height &&
+           !open.covered.overlaps(seen);
+}
+
 }  // namespace
 
 bool anyAt(const std::vector<Point>& tiles, Point place) {
@@ -250,7 +257,7 @@ Point World::cornerShowing(Rect body, const OpenView& open) const {
     const Limits acrossX{body.x + body.w - viewSize.x, body.x};
     const Limits acrossY{body.y + body.h - open.height, body.y};
     const Point corner{nearestStart(view_.x, acrossX, roomX), nearestStart(view_.y, acrossY, roomY)};
-    if (!open.covered.overlaps({body.x - corner.x, body.y - corner.y, body.w, body.h})) return corner;
+    if (shows(corner, body, open)) return corner;
 
     // Clear of the read-outs to their right, or below them, whichever is the smaller move.
     const Limits besideX{acrossX.low, body.x - open.covered.x - open.covered.w};
@@ -266,7 +273,7 @@ Point World::cornerShowing(Rect body, const OpenView& open) const {
 
 void World::bringIntoSight(const Figure& figure, const OpenView& open) {
     const Rect body = figure.body();
-    if (cornerShowing(body, open) == view_) return;
+    if (shows(view_, body, open)) return;
     const Point corner = cornerShowing(
         {body.x - sightMargin, body.y - sightMargin, body.w + 2 * sightMargin, body.h + 2 * sightMargin},
         open);
