@@ -103,6 +103,25 @@ TEST_F(TextBoxTest, APageBringsItsSpeakerIntoSightUntilThePlayerMoves) {
     EXPECT_EQ(world().viewCorner(), (followed + aside));
 }
 
+// Past the room's edge, under the box, if it must; and there it stays while the speakers can be seen.
+TEST_F(TextBoxTest, TheViewStaysWhileEachPageShowsItsSpeaker) {
+    constexpr Point byTheDoor{256, 352};
+    visit(rm_restaurant);
+    player().position = byTheDoor - Point{tileSize, 3 * tileSize};
+    step();
+    const Point followed = world().viewCorner();
+    world().addWalker("Lenna", byTheDoor, West, Hold::held);
+    world().openBox(BoxRequest::branch(23, 0));
+    waitUntil([&] { return pageTyped(); });
+    const Point corner = world().viewCorner();
+    EXPECT_GT(corner.y, followed.y);
+    for (int page = 1; page < 6; ++page) {
+        click(blankSpot);
+        waitUntil([&] { return textbox()->box.textnum == page && pageTyped(); });
+        EXPECT_EQ(world().viewCorner(), corner) << "page " << page;
+    }
+}
+
 TEST_F(TextBoxTest, AQuestionWaitsToBeTypedOutAndThenTakesNothingButAnAnswer) {
     state().FP[Lenna] = 400;
     world().openBox(BoxRequest::branch(28, 4));
