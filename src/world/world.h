@@ -69,8 +69,8 @@ public:
     void followWalker(std::string name);
     void fixView(Point corner);
     void updateView();
-    // Moves the view as little as it must for the figure to be seen whole in the open part of it. A view that
-    // follows someone stays so until they move.
+    // Moves the view as little as it must for the figure to be seen whole in the open part of it. It stays
+    // there until whoever it follows moves; a view that follows nobody stays for good.
     void bringIntoSight(const Figure& figure, const OpenView& open);
 
     Context& context;
