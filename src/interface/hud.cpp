@@ -41,7 +41,7 @@ void drawHud(Canvas& canvas, const GameState& state) {
     else
         drawScreenKeys(canvas, state);
 
-    canvas.sprite("spr_gui", 0, {1, 1}, {0.31, 0.4});
+    canvas.sprite("spr_gui", 0, {readoutsArea.x, readoutsArea.y}, {0.31, 0.4});
     canvas.sprite("spr_stamina", 0, {3, 3}, {0.3, 0.19});
     drawDate(canvas, state, {3, 25}, {54, 27});
     canvas.sprite("spr_time", 0, {91, 21}, scaled(1.25));

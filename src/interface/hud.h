@@ -7,6 +7,8 @@
 namespace furrow {
 
 constexpr double keyAlpha = 0.5;
+// What the read-outs in the top left corner cover on the GUI layer.
+constexpr Rect readoutsArea{1, 1, 170, 58};
 
 // All but the direction pad, whose strength depends on what it lies over.
 void drawHud(Canvas& canvas, const GameState& state);
