@@ -3,6 +3,17 @@
 #include <algorithm>
 
 namespace furrow {
+namespace {
+
+// A figure's picture has a little air around the body; a tree that only grazes that air hides nobody.
+constexpr int figureMargin = 4;
+
+Rect body(Rect picture) {
+    return {picture.x + figureMargin, picture.y + figureMargin, picture.w - 2 * figureMargin,
+            picture.h - 2 * figureMargin};
+}
+
+}  // namespace
 
 void Sketch::add(Plane plane, std::string sprite, int frame, Point at, const SpriteStyle& style) {
     marks_.push_back({plane, std::move(sprite), frame, at, style, at.y});
@@ -10,6 +21,7 @@ void Sketch::add(Plane plane, std::string sprite, int frame, Point at, const Spr
 
 void Sketch::draw(Canvas& canvas, double darkness) {
     std::ranges::stable_sort(marks_, {}, [](const Mark& mark) { return std::pair{mark.plane, mark.level}; });
+    clearKeptMarks();
     const auto drawMarks = [&](bool shining) {
         for (const Mark& mark : marks_)
             if ((mark.plane == Plane::shining) == shining)
@@ -18,6 +30,28 @@ void Sketch::draw(Canvas& canvas, double darkness) {
     drawMarks(false);
     if (darkness > 0) canvas.darken(darkness, lights_);
     drawMarks(true);
+}
+
+void Sketch::clearKeptMarks() {
+    std::vector<Rect> kept;
+    for (Mark& mark : marks_) {
+        const Rect covers = shapes_.place(mark.sprite, mark.at, mark.style);
+        if (mark.kept)
+            kept.push_back(body(covers));
+        else if (!mark.figure &&
+                 std::ranges::any_of(kept, [&](Rect figure) { return figure.overlaps(covers); }))
+            mark.style.alpha *= seeThroughAlpha;
+    }
+}
+
+std::vector<Rect> Sketch::figuresInView() const {
+    std::vector<Rect> figures;
+    for (const Mark& mark : marks_) {
+        if (!mark.figure) continue;
+        const Rect seen = body(shapes_.place(mark.sprite, mark.at, mark.style));
+        figures.push_back({seen.x - view_.x, seen.y - view_.y, seen.w, seen.h});
+    }
+    return figures;
 }
 
 }  // namespace furrow

@@ -13,6 +13,8 @@ public:
         std::string name;
         int frame;
         Colour tint;
+        Point at;
+        double alpha;
     };
 
     explicit Drawing(const Driver& driver) { driver.game.draw(*this); }
@@ -26,16 +28,20 @@ public:
     }
 
     std::vector<std::string> texts;
+    std::vector<double> textAlphas;  // of each text, in the same order
     std::vector<Sprite> sprites;
 
 private:
     void beginRoom(std::string_view, Point) override {}
     void darken(double, std::span<const Light>) override {}
     void beginGui() override {}
-    void sprite(std::string_view name, int frame, Point, const SpriteStyle& style) override {
-        sprites.push_back({std::string(name), frame, style.tint});
+    void sprite(std::string_view name, int frame, Point at, const SpriteStyle& style) override {
+        sprites.push_back({std::string(name), frame, style.tint, at, style.alpha});
     }
-    void text(std::string_view words, Point, const TextStyle&) override { texts.emplace_back(words); }
+    void text(std::string_view words, Point, const TextStyle& style) override {
+        texts.emplace_back(words);
+        textAlphas.push_back(style.alpha);
+    }
     int textWidth(std::string_view, Font) override { return 0; }
     void fill(Rect, Colour, double) override {}
 };

@@ -16,11 +16,50 @@ protected:
         for (Walker& walker : world().walkers) walker.direction = South;
         std::vector<std::string> drawn;
         const Drawing drawing(*this);
-        for (const auto& [name, frame, tint] : drawing.sprites)
+        for (const auto& [name, frame, tint, where, alpha] : drawing.sprites)
             drawn.push_back(name + ' ' + std::to_string(frame) + (tint == colours::grey ? " grey" : ""));
         return drawn;
     }
 };
+
+// Where the first thing of that sprite stands in the room.
+Point firstPlaced(RoomId room, std::string_view sprite) {
+    const auto& things = bakedLayouts()[room].things;
+    return std::ranges::find(things, sprite, [](const Placement& thing) { return thing.text("sprite"); })->at;
+}
+
+// How strongly what stands there, drawn with that sprite, shows in the present frame.
+double alphaOf(const Driver& driver, std::string_view sprite, Point at) {
+    const Drawing drawing(driver);
+    const auto found = std::ranges::find_if(
+        drawing.sprites, [&](const Drawing::Sprite& each) { return each.name == sprite && each.at == at; });
+    return found == drawing.sprites.end() ? -1 : found->alpha;
+}
+
+TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
+    for (const char* tree : {"oak", "pine", "palm"}) {
+        const Point trunk = firstPlaced(rm_farm, tree);
+        enter(rm_farm, trunk - Point{0, tileSize});
+        EXPECT_DOUBLE_EQ(alphaOf(*this, tree, trunk), seeThroughAlpha) << tree << " with the player behind";
+        player().position = trunk + Point{0, tileSize};
+        EXPECT_DOUBLE_EQ(alphaOf(*this, tree, trunk), 1) << tree << " with the player in front";
+        player().position = trunk + Point{3 * tileSize, -tileSize};
+        EXPECT_DOUBLE_EQ(alphaOf(*this, tree, trunk), 1) << tree << " with the player beside it";
+    }
+
+    const Point oak = firstPlaced(rm_farm, "oak");
+    world().addWalker("Lenna", oak - Point{0, tileSize}, South, Hold::held);
+    player().position = oak + Point{0, 2 * tileSize};
+    EXPECT_DOUBLE_EQ(alphaOf(*this, "oak", oak), 1) << "nobody is speaking";
+    talk("Lenna");
+    EXPECT_DOUBLE_EQ(alphaOf(*this, "oak", oak), seeThroughAlpha) << "Lenna is speaking";
+}
+
+TEST_F(Looks, NobodyTurnsSeeThroughInFrontOfAnotherFigure) {
+    enter(rm_farm, midField);
+    const Walker& lenna = world().addWalker("Lenna", midField + Point{0, tileSize / 2}, South, Hold::held);
+    EXPECT_DOUBLE_EQ(alphaOf(*this, "spr_lenna_s", lenna.position), 1);
+}
 
 TEST_F(Looks, CropsShowTheirStageAndTheirWater) {
     state().crop_plant = {"", "Corn", "Corn", "Corn", "Melon"};
