@@ -109,7 +109,7 @@ TEST(Hud, ThePanelAndTheEquippedItemLetWhoeverStandsUnderThemShowThrough) {
         day.world().player->position = day.world().viewCorner() + inView;
         const Drawing drawing(day);
         const auto alphaOf = [&](std::string_view name) {
-            return std::ranges::find(drawing.sprites, name, &Drawing::Sprite::name)->alpha;
+            return std::ranges::find(drawing.sprites, name, &Drawing::Sprite::name)->style.alpha;
         };
         for (const double panel : {alphaOf("spr_gui"), alphaOf("spr_heart"), drawing.textAlphas.back()})
             EXPECT_EQ(panel < 1, underPanel) << inView;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "driver/driver.h"
+#include "runtime/text.h"
 
 namespace furrow {
 
@@ -12,9 +13,8 @@ public:
     struct Sprite {
         std::string name;
         int frame;
-        Colour tint;
         Point at;
-        double alpha;
+        SpriteStyle style;
     };
 
     explicit Drawing(const Driver& driver) { driver.game.draw(*this); }
@@ -36,13 +36,14 @@ private:
     void darken(double, std::span<const Light>) override {}
     void beginGui() override {}
     void sprite(std::string_view name, int frame, Point at, const SpriteStyle& style) override {
-        sprites.push_back({std::string(name), frame, style.tint, at, style.alpha});
+        sprites.push_back({std::string(name), frame, at, style});
     }
     void text(std::string_view words, Point, const TextStyle& style) override {
         texts.emplace_back(words);
         textAlphas.push_back(style.alpha);
     }
-    int textWidth(std::string_view, Font) override { return 0; }
+    // Wide enough for a test to tell a long text from a short one.
+    int textWidth(std::string_view words, Font) override { return 10 * characterCount(words); }
     void fill(Rect, Colour, double) override {}
 };
 

@@ -16,8 +16,9 @@ protected:
         for (Walker& walker : world().walkers) walker.direction = South;
         std::vector<std::string> drawn;
         const Drawing drawing(*this);
-        for (const auto& [name, frame, tint, where, alpha] : drawing.sprites)
-            drawn.push_back(name + ' ' + std::to_string(frame) + (tint == colours::grey ? " grey" : ""));
+        for (const auto& [name, frame, where, style] : drawing.sprites)
+            drawn.push_back(name + ' ' + std::to_string(frame) +
+                            (style.tint == colours::grey ? " grey" : ""));
         return drawn;
     }
 };
@@ -33,7 +34,7 @@ double alphaOf(const Driver& driver, std::string_view sprite, Point at) {
     const Drawing drawing(driver);
     const auto found = std::ranges::find_if(
         drawing.sprites, [&](const Drawing::Sprite& each) { return each.name == sprite && each.at == at; });
-    return found == drawing.sprites.end() ? -1 : found->alpha;
+    return found == drawing.sprites.end() ? -1 : found->style.alpha;
 }
 
 TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
