@@ -83,6 +83,16 @@ TEST_F(Looks, HivesNestsAndRocksShowWhatTheyHold) {
     EXPECT_THAT(spritesIn(rm_farm), Contains("spr_beehive 5"));
 }
 
+TEST_F(Looks, NoSnowFallsInTheMine) {
+    const Point corners[]{{0, 0}, {320, 160}, {320, 384}};
+    for (const Point at : corners) {
+        const std::vector<std::string> spring = spritesIn(rm_mines, at);
+        state().season = Winter;
+        EXPECT_EQ(spritesIn(rm_mines, at), spring) << at;
+        state().season = Spring;
+    }
+}
+
 TEST_F(Looks, HungryAnimalsAreGreyAndShornSheepBare) {
     state().cow[0] = state().sheep[0] = state().sheep[1] = 100;
     state().sheep_feed[0] = state().sheep_shear[0] = 1;
