@@ -7,10 +7,19 @@ namespace {
 
 // A figure's picture has a little air around the body; a tree that only grazes that air hides nobody.
 constexpr int figureMargin = 4;
+// Pictures are judged by their frames, which have air around them too: a roof whose corner overlaps only
+// someone's feet, where the gable leaves a gap, hides nobody. What covers this share of a body hides it.
+constexpr int hidingShare = 4;  // one in
 
 Rect body(Rect picture) {
     return {picture.x + figureMargin, picture.y + figureMargin, picture.w - 2 * figureMargin,
             picture.h - 2 * figureMargin};
+}
+
+bool hides(Rect cover, Rect figure) {
+    const int w = std::min(cover.x + cover.w, figure.x + figure.w) - std::max(cover.x, figure.x);
+    const int h = std::min(cover.y + cover.h, figure.y + figure.h) - std::max(cover.y, figure.y);
+    return w > 0 && h > 0 && w * h * hidingShare >= figure.w * figure.h;
 }
 
 }  // namespace
@@ -39,7 +48,7 @@ void Sketch::clearKeptMarks() {
         if (mark.kept)
             kept.push_back(body(covers));
         else if (!mark.figure &&
-                 std::ranges::any_of(kept, [&](Rect figure) { return figure.overlaps(covers); }))
+                 std::ranges::any_of(kept, [&](Rect figure) { return hides(covers, figure); }))
             mark.style.alpha *= seeThroughAlpha;
     }
 }

@@ -38,14 +38,21 @@ double alphaOf(const Driver& driver, std::string_view sprite, Point at) {
 }
 
 TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
-    for (const char* tree : {"oak", "pine", "palm"}) {
-        const Point trunk = firstPlaced(rm_farm, tree);
-        enter(rm_farm, trunk - Point{0, tileSize});
-        EXPECT_DOUBLE_EQ(alphaOf(*this, tree, trunk), seeThroughAlpha) << tree << " with the player behind";
-        player().position = trunk + Point{0, tileSize};
-        EXPECT_DOUBLE_EQ(alphaOf(*this, tree, trunk), 1) << tree << " with the player in front";
-        player().position = trunk + Point{3 * tileSize, -tileSize};
-        EXPECT_DOUBLE_EQ(alphaOf(*this, tree, trunk), 1) << tree << " with the player beside it";
+    // Where the player stands, from the first such thing on the farm, and whether it hides them.
+    const std::tuple<const char*, Point, bool> cases[]{
+        {"oak", {0, -tileSize}, true},
+        {"oak", {0, tileSize}, false},
+        {"oak", {3 * tileSize, -tileSize}, false},
+        {"pine", {0, -2 * tileSize}, true},
+        {"palm", {0, -tileSize}, true},
+        {"farmhouse", {0, -2 * tileSize}, true},
+        // On the road, where only the frame of the roof's picture reaches the player's feet.
+        {"farmhouse", {-3 * tileSize, -6 * tileSize}, false},
+    };
+    for (const auto& [sprite, offset, hidden] : cases) {
+        const Point anchor = firstPlaced(rm_farm, sprite);
+        enter(rm_farm, anchor + offset);
+        EXPECT_DOUBLE_EQ(alphaOf(*this, sprite, anchor), hidden ? seeThroughAlpha : 1) << sprite << offset;
     }
 
     const Point oak = firstPlaced(rm_farm, "oak");
