@@ -7,19 +7,24 @@ namespace {
 
 // A figure's picture has a little air around the body; a tree that only grazes that air hides nobody.
 constexpr int figureMargin = 4;
-// Pictures are judged by their frames, which have air around them too: a roof whose corner overlaps only
-// someone's feet, where the gable leaves a gap, hides nobody. What covers this share of a body hides it.
-constexpr int hidingShare = 4;  // one in
+// Someone is hidden when half of their head and shoulders, the upper half of the body, is covered. A counter
+// or a fence in front of their legs hides nobody, nor does a roof whose picture, with the air around its
+// gable, reaches only their feet.
+constexpr int hidingShare = 2;  // one in
 
 Rect body(Rect picture) {
     return {picture.x + figureMargin, picture.y + figureMargin, picture.w - 2 * figureMargin,
             picture.h - 2 * figureMargin};
 }
 
-bool hides(Rect cover, Rect figure) {
-    const int w = std::min(cover.x + cover.w, figure.x + figure.w) - std::max(cover.x, figure.x);
-    const int h = std::min(cover.y + cover.h, figure.y + figure.h) - std::max(cover.y, figure.y);
-    return w > 0 && h > 0 && w * h * hidingShare >= figure.w * figure.h;
+Rect upperHalf(Rect figure) {
+    return {figure.x, figure.y, figure.w, figure.h / 2};
+}
+
+bool hides(Rect cover, Rect head) {
+    const int w = std::min(cover.x + cover.w, head.x + head.w) - std::max(cover.x, head.x);
+    const int h = std::min(cover.y + cover.h, head.y + head.h) - std::max(cover.y, head.y);
+    return w > 0 && h > 0 && w * h * hidingShare >= head.w * head.h;
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ void Sketch::clearKeptMarks() {
     for (Mark& mark : marks_) {
         const Rect covers = shapes_.place(mark.sprite, mark.at, mark.style);
         if (mark.kept)
-            kept.push_back(body(covers));
+            kept.push_back(upperHalf(body(covers)));
         else if (!mark.figure &&
                  std::ranges::any_of(kept, [&](Rect figure) { return hides(covers, figure); }))
             mark.style.alpha *= seeThroughAlpha;
