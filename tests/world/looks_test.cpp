@@ -48,6 +48,8 @@ TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
         {"farmhouse", {0, -2 * tileSize}, true},
         // On the road, where only the frame of the roof's picture reaches the player's feet.
         {"farmhouse", {-3 * tileSize, -6 * tileSize}, false},
+        // A sunflower in front of the legs leaves the face in sight.
+        {"farm_sunflower", {0, -tileSize}, false},
     };
     for (const auto& [sprite, offset, hidden] : cases) {
         const Point anchor = firstPlaced(rm_farm, sprite);
