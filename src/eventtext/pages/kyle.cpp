@@ -340,8 +340,8 @@ void secondMarried(PageBook& book) {
         say(Kyle, "I can tell! I could eat these before every run. What's in them?"),
         say(Jennifer, "Beetles, mostly, from under the woodpile. The chewy part is slug."),
         say(Kyle, "..."),
-        say(Kyle, "......"),
-        say(Kyle, "........."),
+        say(Kyle, "..."),
+        say(Kyle, "..."),
         say(Kyle, "NINE! I HAD NINE! I CAN FEEL THEM DOING LAPS! WATER! WHERE'S THE WATER?!"),
     });
     book.branch(347, {
