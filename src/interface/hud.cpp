@@ -26,10 +26,11 @@ Rect onGui(Rect inView) {
     return {x(inView.x), y(inView.y), x(inView.w), y(inView.h)};
 }
 
-double alphaOver(Rect area, std::span<const Rect> figures, double alpha) {
+// How strongly a read-out over that area shows while those figures stand where they do.
+double alphaOver(Rect area, std::span<const Rect> figures) {
     const bool covers =
         std::ranges::any_of(figures, [&](Rect figure) { return onGui(figure).overlaps(area); });
-    return covers ? alpha * clearedAlpha : alpha;
+    return covers ? clearedAlpha : 1;
 }
 
 HeartFrame heartFrame(const GameState& state, int heart) {
@@ -41,7 +42,7 @@ HeartFrame heartFrame(const GameState& state, int heart) {
 
 void drawEquipped(Canvas& canvas, const GameState& state, Point at, double alpha,
                   std::span<const Rect> figures) {
-    const double cleared = alphaOver({at.x, at.y, equipSize.x, equipSize.y}, figures, 1);
+    const double cleared = alphaOver({at.x, at.y, equipSize.x, equipSize.y}, figures);
     canvas.sprite("spr_equip", 0, at, scaled(1, alpha * cleared));
     if (const int count = equipnum(state); count > 0)
         canvas.text("x" + std::to_string(count), at + Point{23, 37},
@@ -73,7 +74,7 @@ void drawHud(Canvas& canvas, const GameState& state, std::span<const Rect> figur
         drawEquipped(canvas, state, {530, 340}, keyAlpha, figures);
     else
         drawScreenKeys(canvas, state, figures);
-    drawPanel(canvas, state, alphaOver(panelArea, figures, 1));
+    drawPanel(canvas, state, alphaOver(panelArea, figures));
 }
 
 void drawDirectionPad(Canvas& canvas, double alpha) {

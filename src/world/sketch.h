@@ -26,7 +26,8 @@ public:
     void add(Plane plane, std::string sprite, int frame, Point at, const SpriteStyle& style = {});
     // Draws the thing added last as if it stood a tile further down.
     void bringForward() { marks_.back().level += tileSize; }
-    // The thing added last is someone: the HUD makes way for them.
+    // The thing added last is someone. Nobody turns see-through in front of another, and the read-outs make
+    // way for them.
     void markFigure() { marks_.back().figure = true; }
     // The thing added last must stay in sight: whatever is drawn over it turns see-through.
     void keepInSight() { marks_.back().kept = true; }
