@@ -7,10 +7,13 @@ namespace {
 
 // A figure's picture has a little air around the body; a tree that only grazes that air hides nobody.
 constexpr int figureMargin = 4;
-// Someone is hidden when half of their head and shoulders, the upper half of the body, is covered. A counter
-// or a fence in front of their legs hides nobody, nor does a roof whose picture, with the air around its
-// gable, reaches only their feet.
-constexpr int hidingShare = 2;  // one in
+// What hides someone is what covers their head and shoulders, the upper half of the body: a counter or a
+// fence in front of their legs hides nobody, nor does a roof whose picture, with the air around its gable,
+// reaches only their feet. A thing starts to turn see-through once it covers a quarter of that, and is as
+// clear as it gets at three quarters.
+constexpr double startsToHide = 0.25, hidesFully = 0.75;
+// It also clears as they step behind it, over this many pixels, so that it fades over a few steps.
+constexpr int fadingDepth = tileSize / 2;
 
 Rect body(Rect picture) {
     return {picture.x + figureMargin, picture.y + figureMargin, picture.w - 2 * figureMargin,
@@ -21,10 +24,14 @@ Rect upperHalf(Rect figure) {
     return {figure.x, figure.y, figure.w, figure.h / 2};
 }
 
-bool hides(Rect cover, Rect head) {
+double coveredShare(Rect cover, Rect head) {
     const int w = std::min(cover.x + cover.w, head.x + head.w) - std::max(cover.x, head.x);
     const int h = std::min(cover.y + cover.h, head.y + head.h) - std::max(cover.y, head.y);
-    return w > 0 && h > 0 && w * h * hidingShare >= head.w * head.h;
+    return w > 0 && h > 0 ? static_cast<double>(w * h) / (head.w * head.h) : 0;
+}
+
+double ramp(double value, double from, double to) {
+    return std::clamp((value - from) / (to - from), 0.0, 1.0);
 }
 
 }  // namespace
@@ -47,14 +54,24 @@ void Sketch::draw(Canvas& canvas, double darkness) {
 }
 
 void Sketch::clearKeptMarks() {
-    std::vector<Rect> kept;
+    std::vector<const Mark*> kept;
+    std::vector<Rect> heads;
     for (Mark& mark : marks_) {
         const Rect covers = shapes_.place(mark.sprite, mark.at, mark.style);
-        if (mark.kept)
-            kept.push_back(upperHalf(body(covers)));
-        else if (!mark.figure &&
-                 std::ranges::any_of(kept, [&](Rect figure) { return hides(covers, figure); }))
-            mark.style.alpha *= seeThroughAlpha;
+        if (mark.kept) {
+            kept.push_back(&mark);
+            heads.push_back(upperHalf(body(covers)));
+            continue;
+        }
+        if (mark.figure) continue;
+        double hiding = 0;
+        for (std::size_t each = 0; each < kept.size(); ++each) {
+            // Whatever hangs overhead is always in front.
+            const int depth = mark.plane == kept[each]->plane ? mark.level - kept[each]->level : fadingDepth;
+            hiding = std::max(hiding, ramp(coveredShare(covers, heads[each]), startsToHide, hidesFully) *
+                                          ramp(depth, 0, fadingDepth));
+        }
+        mark.style.alpha *= 1 - (1 - seeThroughAlpha) * hiding;
     }
 }
 

@@ -57,7 +57,18 @@ TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
         EXPECT_DOUBLE_EQ(alphaOf(*this, sprite, anchor), hidden ? seeThroughAlpha : 1) << sprite << offset;
     }
 
+    // Stepping behind the oak, the player sees it clear over a few steps.
     const Point oak = firstPlaced(rm_farm, "oak");
+    std::vector<double> alphas;
+    for (const int behind : {0, 4, 8, 12, 16}) {
+        player().position = oak - Point{0, behind};
+        alphas.push_back(alphaOf(*this, "oak", oak));
+    }
+    EXPECT_EQ(std::ranges::adjacent_find(alphas, std::less_equal{}), alphas.end())
+        << "it clears a step at a time";
+    EXPECT_DOUBLE_EQ(alphas.front(), 1);
+    EXPECT_DOUBLE_EQ(alphas.back(), seeThroughAlpha);
+
     world().addWalker("Lenna", oak - Point{0, tileSize}, South, Hold::held);
     player().position = oak + Point{0, 2 * tileSize};
     EXPECT_DOUBLE_EQ(alphaOf(*this, "oak", oak), 1) << "nobody is speaking";
