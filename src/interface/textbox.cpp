@@ -135,7 +135,7 @@ std::vector<Button> TextBox::buttons() const {
 
 void TextBox::draw(Canvas& canvas, std::optional<Point> pointer) const {
     const double alpha = std::clamp(percent_, 0, 100) / 100.0;
-    for (const Button& button : buttons()) button.draw(canvas, pointer);
+    drawFitted(canvas, buttons(), pointer);
     canvas.sprite("spr_message", 0, boxCorner, scaled(boxScale, alpha));
     const bool padShown = box.paydebt >= 0 && !world_.state.onPC();
     canvas.text(firstCharacters(box.text, pos), {padShown ? marginBesidePad : textMargin, 304},

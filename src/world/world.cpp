@@ -283,18 +283,19 @@ void World::bringIntoSight(const Figure& figure, const OpenView& open) {
     framedWhile_ = followedFigure ? followedFigure->position : Point{};
 }
 
-void World::draw(Canvas& canvas) const {
+std::vector<Rect> World::draw(Canvas& canvas, std::string_view speaker) const {
     std::string ground = roomNames[room];
     if (context.layouts[room].seasonal) ground.append("_").append(seasonKey(state.season));
     canvas.beginRoom(ground, view_);
 
-    Sketch sketch(view_);
+    Sketch sketch(view_, context.layouts.sprites());
     scenery.sketch(sketch, lampsAreLit(state));
     if (field) field->sketch(sketch);
     stores.sketch(sketch, state);
-    for (const Walker& walker : walkers) walker.sketch(sketch);
+    for (const Walker& walker : walkers) walker.sketch(sketch, !speaker.empty() && walker.name == speaker);
     if (player) player->sketch(sketch);
     sketch.draw(canvas, darkensAtNight(room) ? nightAlpha(state) : 0);
+    return sketch.figuresInView();
 }
 
 }  // namespace furrow

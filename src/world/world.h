@@ -38,7 +38,9 @@ public:
     void runTimers();
     void handleKeys(const InputFrame& input);
     void step(const InputFrame& input);
-    void draw(Canvas& canvas) const;
+    // Keeps the speaker, if one of the room's walkers speaks, in sight. Returns where the room's figures
+    // stand in the view, in room pixels from its corner, for the read-outs that lie over them.
+    std::vector<Rect> draw(Canvas& canvas, std::string_view speaker = {}) const;
 
     bool playerFree() const { return state.freeze == Gate::free; }
     void holdPlayer() { state.freeze = Gate::held; }

@@ -150,6 +150,30 @@ TEST_F(TextBoxTest, AnAnswerKeepsItsPlaceWhenTheOneAboveIsGone) {
     EXPECT_THAT(buttonRows(), ElementsAre(200));
 }
 
+TEST_F(TextBoxTest, AnswerPlatesAreAsWideAsTheLongestLabelButTheButtonsTakeClicksAsBefore) {
+    // The widths of the plates drawn for a question, checked against the buttons that take its clicks.
+    const auto platesOf = [&](int sub, int page) {
+        ask(sub, page);
+        const std::vector<Button> shown = game.screen().buttons();
+        std::vector<double> plates;
+        for (const Drawing::Sprite& each : Drawing(*this).sprites)
+            if (each.name == "spr_choice") plates.push_back(each.style.scaleX);
+        EXPECT_EQ(plates.size(), shown.size());
+        for (std::size_t i = 0; i < std::min(plates.size(), shown.size()); ++i)
+            EXPECT_LT(plates[i], shown[i].scaleX) << sub << ": the plate leaves room beside it";
+        return plates;
+    };
+    const std::vector<double> meals = platesOf(35, 2), bed = platesOf(sub::bedPrompt, 0);
+    ASSERT_EQ(meals.size(), 3U);
+    EXPECT_THAT(meals, testing::Each(meals[0])) << "one width for all the answers of a question";
+    ASSERT_EQ(bed.size(), 2U);
+    EXPECT_GT(meals[0], bed[0]) << "a longer answer, a wider plate";
+    ask(35, 2);
+    const Rect salad = game.screen().buttons().back().box();
+    click({salad.x + 2, salad.y + salad.h / 2});
+    EXPECT_EQ(textbox()->box.sub, 44) << "a click beside the plate still answers";
+}
+
 TEST_F(TextBoxTest, TheBedWarnsOfTheNightThatIsNotSavedAndOnlyYesEndsTheDay) {
     state().day = 30;
     openBox(sub::bedPrompt);
