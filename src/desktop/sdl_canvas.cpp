@@ -119,10 +119,8 @@ SDL_Texture& SdlCanvas::enlargedRoom() {
 
 void SdlCanvas::sprite(std::string_view name, int frame, Point at, const SpriteStyle& style) {
     const Sprite& art = sprites_.find(name, frame);
-    const double scaleX = art.scaleX * style.scaleX, scaleY = art.scaleY * style.scaleY;
-    const double width = art.size.x * scaleX, overhang = art.origin.x * scaleX;
-    const double left = style.mirrored ? at.x + tileSize + overhang - width : at.x - overhang;
-    const Rect place = project(left, at.y - art.origin.y * scaleY, width, art.size.y * scaleY);
+    const auto [left, top, width, height] = art.placed(at, style);
+    const Rect place = project(left, top, width, height);
     const Point bounds = pass_ == Pass::room ? artView : Point{area_.w, area_.h};
     if (place.w <= 0 || place.h <= 0 || style.alpha <= 0 || !place.overlaps({0, 0, bounds.x, bounds.y}))
         return;

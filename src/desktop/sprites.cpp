@@ -1,7 +1,6 @@
 #include "desktop/sprites.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "desktop/resample.h"
 
@@ -18,23 +17,17 @@ bool isOpaque(const SDL_Surface& surface) {
 }  // namespace
 
 Sprites::Sprites(SDL_Renderer& renderer, std::filesystem::path folder)
-    : renderer_(renderer), folder_(std::move(folder)) {
-    const std::filesystem::path indexFile = folder_ / "sprites.txt";
-    std::ifstream index(indexFile);
-    for (Sprite s; index >> s.name >> s.frames >> s.size.x >> s.size.y >> s.origin.x >> s.origin.y >>
-                   s.scaleX >> s.scaleY >> s.slice;) {
-        if (!exists(fileOf(s))) throw std::runtime_error("cannot read " + fileOf(s).string());
-        sprites_[s.name] = s;
-    }
-    if (sprites_.empty() || !index.eof()) throw std::runtime_error("cannot read " + indexFile.string());
+    : renderer_(renderer), folder_(std::move(folder)), sprites_(folder_ / "sprites.txt") {
+    for (const auto& [name, sprite] : sprites_)
+        if (!exists(fileOf(sprite))) throw std::runtime_error("cannot read " + fileOf(sprite).string());
 }
 
 const Sprite& Sprites::find(std::string_view name, int frame) const {
-    const auto found = sprites_.find(name);
-    if (found == sprites_.end()) throw std::runtime_error("there is no sprite " + std::string(name));
-    if (frame < 0 || frame >= found->second.frames)
-        throw std::runtime_error("sprite " + found->first + " has no frame " + std::to_string(frame));
-    return found->second;
+    const Sprite* found = sprites_.find(name);
+    if (!found) throw std::runtime_error("there is no sprite " + std::string(name));
+    if (frame < 0 || frame >= found->frames)
+        throw std::runtime_error("sprite " + found->name + " has no frame " + std::to_string(frame));
+    return *found;
 }
 
 const Sprites::Picture& Sprites::picture(const Look& look) {

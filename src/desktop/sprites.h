@@ -3,10 +3,9 @@
 
 #include <map>
 #include <string_view>
-#include <unordered_map>
 
 #include "desktop/sdl.h"
-#include "runtime/geometry.h"
+#include "runtime/sprite_shapes.h"
 
 namespace furrow {
 
@@ -16,13 +15,7 @@ struct Zoom {
     auto operator<=>(const Zoom&) const = default;
 };
 
-struct Sprite {
-    std::string name;
-    int frames = 0;
-    Point size, origin;             // art pixels
-    double scaleX = 0, scaleY = 0;  // game pixels to an art pixel
-    int slice = 0;                  // the border that is never stretched, in art pixels
-};
+using Sprite = SpriteShape;
 
 class Sprites {
 public:
@@ -51,16 +44,12 @@ public:
     void forgetIdle();
 
 private:
-    struct NameHash : std::hash<std::string_view> {
-        using is_transparent = void;
-    };
-
     std::filesystem::path fileOf(const Sprite& sprite) const { return folder_ / (sprite.name + ".png"); }
     Surface render(const Look& look);
 
     SDL_Renderer& renderer_;
     std::filesystem::path folder_;
-    std::unordered_map<std::string, Sprite, NameHash, std::equal_to<>> sprites_;
+    SpriteShapes sprites_;
     std::map<const Sprite*, Surface> strips_;
     std::map<Look, Picture> pictures_;
 };

@@ -1,6 +1,7 @@
 #include "eventtext/page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -22,7 +23,8 @@ std::string spliceValue(std::string_view key, const GameState& state) {
     if (key.starts_with("year+")) return std::to_string(state.year + std::stoi(std::string(key.substr(5))));
     const auto place = static_cast<std::size_t>(key.back() - '1');
     if (key.starts_with("place")) return state.festival_place.at(place);
-    if (key.starts_with("score")) return numberText(state.festival_place_points.at(place));
+    // An animal scores its friendship over a hundred, which can leave a fraction; scores are read out whole.
+    if (key.starts_with("score")) return numberText(std::trunc(state.festival_place_points.at(place)));
     throw std::invalid_argument("no such splice: " + std::string(key));
 }
 

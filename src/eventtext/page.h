@@ -2,7 +2,7 @@
 //
 // A page's text is wrapped at 40 characters; one with line breaks of its own keeps them. Braces splice:
 // {name} the player's name, {him|her} by the player's gender, {year+20}, {gold}, {debt}, and {place1} to
-// {place3} and {score1} to {score3} from the day's podium.
+// {place3} and {score1} to {score3} (whole points) from the day's podium.
 #pragma once
 
 #include "world/cues.h"

@@ -28,7 +28,7 @@ bool isExit(const Placement& thing) {
     return thing.kind == "warp" || thing.kind == "quicktravel";
 }
 
-Layouts::Layouts(const std::filesystem::path& dataFolder) {
+Layouts::Layouts(const std::filesystem::path& dataFolder) : sprites_(dataFolder / "sprites" / "sprites.txt") {
     for (const RoomId room : gameRooms()) {
         layouts_[room] = Layout::load(dataFolder / "rooms" / (std::string(roomNames[room]) + ".txt"));
         for (const Placement& thing : layouts_[room].things) {

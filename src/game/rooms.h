@@ -1,10 +1,11 @@
-// The rooms of the game, and their layouts.
+// The rooms of the game, their layouts, and the shapes of the pictures that they are drawn with.
 #pragma once
 
 #include <array>
 
 #include "game/calendar.h"
 #include "runtime/layout.h"
+#include "runtime/sprite_shapes.h"
 
 namespace furrow {
 
@@ -36,16 +37,19 @@ bool isExit(const Placement& thing);
 
 class Layouts {
 public:
-    // Throws std::runtime_error when a room is missing from the data folder or leads nowhere.
+    // Throws std::runtime_error when a room or the sprite index is missing from the data folder, or when a
+    // room leads nowhere.
     explicit Layouts(const std::filesystem::path& dataFolder);
 
     const Layout& operator[](RoomId room) const { return layouts_[room]; }
     // A free tile on which some exit of another room lands the player.
     Point entrance(RoomId room) const { return entrances_[room].value_or(Point{}); }
+    const SpriteShapes& sprites() const { return sprites_; }
 
 private:
     std::array<Layout, roomNames.size()> layouts_;
     std::array<std::optional<Point>, roomNames.size()> entrances_;
+    SpriteShapes sprites_;
 };
 
 }  // namespace furrow

@@ -94,14 +94,14 @@ std::vector<Button> PlayScreen::buttons() const {
 }
 
 void PlayScreen::draw(Canvas& canvas) const {
-    world.draw(canvas);
+    const std::vector<Rect> figures = world.draw(canvas, textbox ? textbox->box.name : "");
     canvas.beginGui();
     const bool touch = !world.state.onPC();
     if (touch && !textbox) drawDirectionPad(canvas, keyAlpha);
     ShiftedCanvas panels(canvas, touch ? besidePad : Point{});
     shopScreen.draw(panels);
     pauseMenu.draw(panels);
-    drawHud(canvas, world.state);
+    drawHud(canvas, world.state, figures);
     if (textbox) textbox->draw(canvas, pointer_);
     if (world.control.darkness > 0)
         canvas.fill({0, 0, guiSize.x, guiSize.y}, colours::black, world.control.a1());

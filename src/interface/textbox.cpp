@@ -24,6 +24,18 @@ constexpr double viewToGui = static_cast<double>(guiSize.x) / viewSize.x;
 const std::array<std::vector<int>, 3> answerRows{{{160}, {80, 160}, {70, 130, 190}}};
 constexpr int paymentRow = 130;
 
+// The view's pixels are larger than the GUI layer's; a part of one that is covered rounds out.
+Rect inViewPixels(Rect gui) {
+    const auto low = [](int at, int view, int layer) { return at * view / layer; };
+    const auto high = [](int at, int view, int layer) { return (at * view + layer - 1) / layer; };
+    const int left = low(gui.x, viewSize.x, guiSize.x), top = low(gui.y, viewSize.y, guiSize.y);
+    return {left, top, high(gui.x + gui.w, viewSize.x, guiSize.x) - left,
+            high(gui.y + gui.h, viewSize.y, guiSize.y) - top};
+}
+
+// The view above the box, less the read-outs.
+const OpenView besideTheBox{boxCorner.y * viewSize.y / guiSize.y, inViewPixels(readoutsArea)};
+
 std::optional<int> friendshipOf(const GameState& state, std::string_view speaker) {
     if (const auto villager = villagerNamed(speaker); villager && isCandidate(*villager))
         return state.FP[*villager];
@@ -55,9 +67,18 @@ void TextBox::advance() {
         talk(box, world_);
     len = characterCount(box.text);
     pos = 0;
+    if (box.event && box.ending == Box::Ending::none)
+        if (const Figure* figure = speaker()) world_.bringIntoSight(*figure, besideTheBox);
     if (box.ending == Box::Ending::none) return;
     end();
     if (box.event) world_.control.director.arm(pauseAfterText);
+}
+
+const Figure* TextBox::speaker() const {
+    if (box.name.empty()) return nullptr;
+    if (box.plainName) return box.name == world_.state.name && world_.player ? &*world_.player : nullptr;
+    const auto found = std::ranges::find(world_.walkers, box.name, &Walker::name);
+    return found == world_.walkers.end() ? nullptr : &*found;
 }
 
 void TextBox::end() {
@@ -114,7 +135,7 @@ std::vector<Button> TextBox::buttons() const {
 
 void TextBox::draw(Canvas& canvas, std::optional<Point> pointer) const {
     const double alpha = std::clamp(percent_, 0, 100) / 100.0;
-    for (const Button& button : buttons()) button.draw(canvas, pointer);
+    drawFitted(canvas, buttons(), pointer);
     canvas.sprite("spr_message", 0, boxCorner, scaled(boxScale, alpha));
     const bool padShown = box.paydebt >= 0 && !world_.state.onPC();
     canvas.text(firstCharacters(box.text, pos), {padShown ? marginBesidePad : textMargin, 304},

@@ -18,6 +18,8 @@ public:
 
     std::vector<Button> buttons() const;
     bool active() const { return phase_ == Phase::shown; }
+    // Whoever the page names, if they are in the room.
+    const Figure* speaker() const;
     bool typing() const { return pos < len; }
     // It has faded out, or an answer has removed it.
     bool gone() const { return phase_ == Phase::gone; }

@@ -11,7 +11,10 @@ namespace {
 
 constexpr int logoSteps = 90;
 constexpr Point gearCorner{515, -10};
-constexpr Rect gearBox{gearCorner.x, gearCorner.y, 80, 80};
+// The gear and the board under it that says what it is for, so that a new player finds the larger windows.
+constexpr Rect gearBox{gearCorner.x - 16, gearCorner.y, 102, 114};
+constexpr const char* gearLabel = "Window size";
+constexpr Point gearLabelAt{549, 78};
 
 // The values of `mdialog`.
 enum DialogKind { naming, copying, erasing };
@@ -232,7 +235,7 @@ void TitleScreen::draw(Canvas& canvas) const {
     canvas.sprite("spr_title", 0, {0, 0});
     if (page_ == Page::main) {
         canvas.sprite("spr_title_name", 0, {300, 48});
-        if (state_.onPC()) canvas.sprite("spr_gear", 0, gearCorner);
+        if (state_.onPC()) drawGear(canvas);
     } else if (page_ == Page::credits || page_ == Page::controls) {
         drawPanel(canvas);
     } else if (page_ == Page::gender) {
@@ -243,6 +246,11 @@ void TitleScreen::draw(Canvas& canvas) const {
     }
     for (const Button& button : pageButtons()) button.draw(canvas, dialog ? std::nullopt : pointer_);
     if (dialog) dialog->draw(canvas, pointer_);
+}
+
+void TitleScreen::drawGear(Canvas& canvas) const {
+    canvas.sprite("spr_gear", 0, gearCorner);
+    canvas.text(gearLabel, gearLabelAt, {.font = Font::fnt_calendar, .centred = true});
 }
 
 void TitleScreen::drawPanel(Canvas& canvas) const {

@@ -50,6 +50,7 @@ private:
     void createGame(const std::string& gender);
     // Tells of a failure, and shows what is on disk now.
     void finishFileWork(const std::string& attempt, const FileError& error);
+    void drawGear(Canvas& canvas) const;
     void drawPanel(Canvas& canvas) const;
 
     Context& context_;

@@ -10,6 +10,9 @@ namespace {
 constexpr Point buttonSize{230, 52};
 constexpr int labelRise = 19;
 constexpr Colour hovered{255, 238, 176};
+// Room on either side of the longest label for the plate's ends and their leaves, and the narrowest plate,
+// so that a "Yes" does not sit on a stub.
+constexpr int labelPadding = 44, narrowestPlate = 200;
 
 }  // namespace
 
@@ -19,9 +22,10 @@ Rect Button::box() const {
     return {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
-void Button::draw(Canvas& canvas, std::optional<Point> pointer) const {
+void Button::draw(Canvas& canvas, std::optional<Point> pointer, std::optional<double> plateScaleX) const {
     const bool warm = tint == colours::white && pointer && box().contains(*pointer);
-    canvas.sprite("spr_choice", 0, centre, {scaleX, scaleY, warm ? hovered : washed(tint)});
+    canvas.sprite("spr_choice", 0, centre,
+                  {plateScaleX.value_or(scaleX), scaleY, warm ? hovered : washed(tint)});
     canvas.text(label, centre - Point{0, labelRise}, {.centred = true});
 }
 
@@ -29,6 +33,15 @@ const Button* buttonAt(const std::vector<Button>& buttons, std::optional<Point> 
     for (const Button& button : buttons)
         if (point && button.box().contains(*point)) return &button;
     return nullptr;
+}
+
+void drawFitted(Canvas& canvas, const std::vector<Button>& buttons, std::optional<Point> pointer) {
+    int longest = 0;
+    for (const Button& button : buttons)
+        longest = std::max(longest, canvas.textWidth(button.label, Font::fnt_text));
+    const double fitted =
+        static_cast<double>(std::max(longest + 2 * labelPadding, narrowestPlate)) / buttonSize.x;
+    for (const Button& button : buttons) button.draw(canvas, pointer, std::min(fitted, button.scaleX));
 }
 
 Colour washed(Colour tint) {

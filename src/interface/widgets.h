@@ -12,8 +12,9 @@ namespace furrow {
 // On the GUI layer. The label is also what the button is known by.
 struct Button {
     Rect box() const;
-    // Warms a little under the pointer.
-    void draw(Canvas& canvas, std::optional<Point> pointer) const;
+    // Warms a little under the pointer. The plate may be drawn narrower than the button, which still takes
+    // clicks over its whole width.
+    void draw(Canvas& canvas, std::optional<Point> pointer, std::optional<double> plateScaleX = {}) const;
 
     std::string label;
     Point centre;
@@ -22,6 +23,8 @@ struct Button {
 };
 
 const Button* buttonAt(const std::vector<Button>& buttons, std::optional<Point> point);
+// With plates only as wide as the longest label needs, so that what lies behind shows beside them.
+void drawFitted(Canvas& canvas, const std::vector<Button>& buttons, std::optional<Point> pointer);
 
 // A tint let down with white, so that a label on it stays easy to read.
 Colour washed(Colour tint);

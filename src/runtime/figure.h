@@ -9,6 +9,7 @@
 namespace furrow {
 
 constexpr int walkSpeed = 4, runSpeed = 8;  // pixels a step
+constexpr int headroom = 3 * tileSize / 4;  // how far a standing figure's head rises above its tile
 
 class Figure {
 public:
@@ -16,6 +17,8 @@ public:
         : position(at), direction(facing), pathDelay_(steps) {}
 
     Rect box() const { return tileAt(position); }
+    // What can be seen of it: its tile and the head above.
+    Rect body() const { return {position.x, position.y - headroom, tileSize, tileSize + headroom}; }
     Point tileAhead() const { return position + unit(direction) * tileSize; }
 
     // Lays a path that brings the figure's centre to `goal` and starts it after `delay` steps. Returns false

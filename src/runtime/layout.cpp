@@ -37,7 +37,11 @@ Layout Layout::load(const std::filesystem::path& file) {
     std::ifstream in(file);
     Layout layout;
     Point size;
-    if (in >> size.x >> size.y >> layout.seasonal) layout.walls = Grid(size.x, size.y);
+    Rect inside;
+    if (in >> size.x >> size.y >> layout.seasonal >> inside.x >> inside.y >> inside.w >> inside.h) {
+        layout.walls = Grid(size.x, size.y);
+        layout.inside = {inside.x * tileSize, inside.y * tileSize, inside.w * tileSize, inside.h * tileSize};
+    }
     std::string line;
     for (int row = 0; row < size.y && in >> line; ++row) {
         int column = 0;

@@ -25,6 +25,7 @@ struct Layout {
 
     Grid walls;
     bool seasonal = false;  // has a ground picture for each season
+    Rect inside;            // room pixels: the room without the dark around it
     std::vector<Placement> things;
 };
 

@@ -114,18 +114,23 @@ void Player::sketch(Sketch& sketch) const {
     sketch.lightFigure(position, lightRadius);
     const std::string stem = world_.state.isBoy() ? "spr_mainboy" : "spr_maingirl";
     const auto pose = hands.pose();
-    if (!pose) {
+    if (pose) {
+        sketch.add(Plane::standing, stem + '_' + pose->sprite, pose->frame, position + Point{0, hands.tug()});
+    } else {
         const char* suffix = inWeddingClothes_ && direction == West ? "_wedding" : spriteSuffix(direction);
-        return sketch.add(Plane::standing, stem + suffix, walkFrame(), position);
+        sketch.add(Plane::standing, stem + suffix, walkFrame(), position);
     }
-    sketch.add(Plane::standing, stem + '_' + pose->sprite, pose->frame, position + Point{0, hands.tug()});
+    sketch.markFigure();
+    sketch.keepInSight();
+    if (!pose) return;
     // A tool swung southward would vanish behind the very plant or rock that it is aimed at.
     const bool onTarget =
         (world_.field && world_.field->covers(tileAhead())) || storeAt(world_.stores.rocks, tileAhead());
     if (direction == South && onTarget) sketch.bringForward();
-    if (hands.biting() || hands.charged())
-        sketch.add(Plane::shining, hands.biting() ? "spr_bite" : "spr_charged",
-                   static_cast<int>(world_.steps.now / twinkleSteps % 2), position);
+    if (!hands.biting() && !hands.charged()) return;
+    sketch.add(Plane::shining, hands.biting() ? "spr_bite" : "spr_charged",
+               static_cast<int>(world_.steps.now / twinkleSteps % 2), position);
+    sketch.keepInSight();
 }
 
 }  // namespace furrow

@@ -92,11 +92,13 @@ std::string Walker::spriteName() const {
     return "spr_" + stem + (inWeddingClothes_ && direction == East ? "_wedding" : spriteSuffix(direction));
 }
 
-void Walker::sketch(Sketch& sketch) const {
+void Walker::sketch(Sketch& sketch, bool speaking) const {
     sketch.lightFigure(position, lightRadius);
     const bool hungry = animal && furrow::animal(world_.state, *animal).feed == 0;
     sketch.add(Plane::standing, spriteName(), walkFrame(), position,
                {.tint = hungry ? colours::grey : colours::white});
+    sketch.markFigure();
+    if (speaking) sketch.keepInSight();
 }
 
 }  // namespace furrow

@@ -31,7 +31,8 @@ public:
 
     void runTimers();
     void step();
-    void sketch(Sketch& sketch) const;
+    // Whoever speaks stays in sight.
+    void sketch(Sketch& sketch, bool speaking) const;
 
     std::string name;
     Hold freeze;

@@ -9,6 +9,52 @@ namespace furrow {
 namespace {
 
 constexpr int warpPause = 10, pauseAfterWalk = 10;
+// The frame round an indoor room is drawn this far into the dark about it.
+constexpr int frameReach = tileSize / 2;
+// A speaker brought into sight is not left on the very edge of it.
+constexpr int sightMargin = tileSize / 2;
+
+// The starts along one axis that the view may take, in a room `size` long whose own tiles run `length`
+// from `from`. Those are centred when they are fewer than the view shows; otherwise the view keeps to
+// them and their frame.
+struct Limits {
+    int low, high;
+};
+
+Limits startsWithin(int from, int length, int size, int view) {
+    if (length <= view) {
+        const int centred = from - (view - length) / 2;
+        return {centred, centred};
+    }
+    return {std::max(from - frameReach, 0), std::min(from + length + frameReach, size) - view};
+}
+
+// An indoor room is shown with as little of the dark about it as the view allows.
+std::pair<Limits, Limits> viewLimits(const World& world) {
+    const Point size = world.walls.size() * tileSize;
+    Rect inside = world.context.layouts[world.room].inside;
+    if (inside.w <= 0 || inside.h <= 0) inside = {0, 0, size.x, size.y};
+    return {startsWithin(inside.x, inside.w, size.x, viewSize.x),
+            startsWithin(inside.y, inside.h, size.y, viewSize.y)};
+}
+
+// The nearest to `now` within `needed`, and within `room` as well where the two meet.
+int nearestStart(int now, Limits needed, Limits room) {
+    const int low = std::max(needed.low, std::min(room.low, needed.high));
+    const int high = std::min(needed.high, std::max(room.high, needed.low));
+    return std::clamp(now, low, high);
+}
+
+int distance(Point a, Point b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+// Whether a view with that corner shows the whole body in its open part.
+bool shows(Point corner, Rect body, const OpenView& open) {
+    const Rect seen{body.x - corner.x, body.y - corner.y, body.w, body.h};
+    return seen.x >= 0 && seen.y >= 0 && seen.x + seen.w <= viewSize.x && seen.y + seen.h <= open.height &&
+           !open.covered.overlaps(seen);
+}
 
 }  // namespace
 
@@ -179,11 +225,13 @@ void World::walkEnded() {
 void World::followWalker(std::string name) {
     camera_ = Camera::walker;
     followedName_ = std::move(name);
+    framedWhile_.reset();
 }
 
 void World::fixView(Point corner) {
     camera_ = Camera::fixed;
     view_ = corner;
+    framedWhile_.reset();
 }
 
 const Figure* World::followed() const {
@@ -194,24 +242,60 @@ const Figure* World::followed() const {
 }
 
 void World::updateView() {
-    if (const Figure* figure = followed())
-        view_ = figure->position + halfTile - Point{viewSize.x / 2, viewSize.y / 2};
-    const Point furthest = walls.size() * tileSize - viewSize;
-    view_ = {std::clamp(view_.x, 0, furthest.x), std::clamp(view_.y, 0, furthest.y)};
+    const Figure* figure = followed();
+    if (framedWhile_ && (!figure || figure->position == *framedWhile_)) return;
+    framedWhile_.reset();
+    if (figure) view_ = figure->position + halfTile - Point{viewSize.x / 2, viewSize.y / 2};
+    const auto [x, y] = viewLimits(*this);
+    view_ = {std::clamp(view_.x, x.low, x.high), std::clamp(view_.y, y.low, y.high)};
 }
 
-void World::draw(Canvas& canvas) const {
+// Of the corners that show the whole body in the open part of the view, the nearest to the present one,
+// keeping to the room where that is enough. What lies below the open part is under the text box.
+Point World::cornerShowing(Rect body, const OpenView& open) const {
+    const auto [roomX, roomY] = viewLimits(*this);
+    const Limits acrossX{body.x + body.w - viewSize.x, body.x};
+    const Limits acrossY{body.y + body.h - open.height, body.y};
+    const Point corner{nearestStart(view_.x, acrossX, roomX), nearestStart(view_.y, acrossY, roomY)};
+    if (shows(corner, body, open)) return corner;
+
+    // Clear of the read-outs to their right, or below them, whichever is the smaller move.
+    const Limits besideX{acrossX.low, body.x - open.covered.x - open.covered.w};
+    const Limits belowY{acrossY.low, body.y - open.covered.y - open.covered.h};
+    std::optional<Point> best;
+    if (besideX.low <= besideX.high) best = Point{nearestStart(view_.x, besideX, roomX), corner.y};
+    if (belowY.low <= belowY.high) {
+        const Point lower{corner.x, nearestStart(view_.y, belowY, roomY)};
+        if (!best || distance(lower, view_) < distance(*best, view_)) best = lower;
+    }
+    return best.value_or(corner);
+}
+
+void World::bringIntoSight(const Figure& figure, const OpenView& open) {
+    const Rect body = figure.body();
+    if (shows(view_, body, open)) return;
+    const Point corner = cornerShowing(
+        {body.x - sightMargin, body.y - sightMargin, body.w + 2 * sightMargin, body.h + 2 * sightMargin},
+        open);
+    if (corner == view_) return;
+    view_ = corner;
+    const Figure* followedFigure = followed();
+    framedWhile_ = followedFigure ? followedFigure->position : Point{};
+}
+
+std::vector<Rect> World::draw(Canvas& canvas, std::string_view speaker) const {
     std::string ground = roomNames[room];
     if (context.layouts[room].seasonal) ground.append("_").append(seasonKey(state.season));
     canvas.beginRoom(ground, view_);
 
-    Sketch sketch(view_);
+    Sketch sketch(view_, context.layouts.sprites());
     scenery.sketch(sketch, lampsAreLit(state));
     if (field) field->sketch(sketch);
     stores.sketch(sketch, state);
-    for (const Walker& walker : walkers) walker.sketch(sketch);
+    for (const Walker& walker : walkers) walker.sketch(sketch, !speaker.empty() && walker.name == speaker);
     if (player) player->sketch(sketch);
     sketch.draw(canvas, darkensAtNight(room) ? nightAlpha(state) : 0);
+    return sketch.figuresInView();
 }
 
 }  // namespace furrow

@@ -12,6 +12,12 @@
 
 namespace furrow {
 
+// What a page of text leaves of the view for the room to be seen in, in view pixels.
+struct OpenView {
+    int height = viewSize.y;  // from the top
+    Rect covered;             // within that, by the read-outs
+};
+
 struct Warp {
     Point at;
     RoomId rm;
@@ -32,7 +38,9 @@ public:
     void runTimers();
     void handleKeys(const InputFrame& input);
     void step(const InputFrame& input);
-    void draw(Canvas& canvas) const;
+    // Keeps the speaker, if one of the room's walkers speaks, in sight. Returns where the room's figures
+    // stand in the view, in room pixels from its corner, for the read-outs that lie over them.
+    std::vector<Rect> draw(Canvas& canvas, std::string_view speaker = {}) const;
 
     bool playerFree() const { return state.freeze == Gate::free; }
     void holdPlayer() { state.freeze = Gate::held; }
@@ -63,6 +71,9 @@ public:
     void followWalker(std::string name);
     void fixView(Point corner);
     void updateView();
+    // Moves the view as little as it must for the figure to be seen whole in the open part of it. It stays
+    // there until whoever it follows moves; a view that follows nobody stays for good.
+    void bringIntoSight(const Figure& figure, const OpenView& open);
 
     Context& context;
     GameState& state;
@@ -86,11 +97,13 @@ private:
     void placeBed(const Placement& bed);
     void addSleepSpot(Point at);
     const Figure* followed() const;
+    Point cornerShowing(Rect body, const OpenView& open) const;
 
     Timer exit_;  // from touching a warp to the start of the fade
     Point view_;
     enum class Camera { player, walker, fixed } camera_ = Camera::player;
     std::string followedName_;
+    std::optional<Point> framedWhile_;  // where the followed figure stood when a page moved the view
 };
 
 }  // namespace furrow

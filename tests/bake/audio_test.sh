@@ -21,6 +21,11 @@ level() {
     sox "$2" -n "${@:3}" stats 2>&1 | awk -v kind="$1" '$1 == kind && $2 == "lev" { print $4 }'
 }
 
+# difference A B: A less B, or nothing when either is not a number
+difference() {
+    awk -v a="$1" -v b="$2" 'BEGIN { number = "^-?[0-9.]+$"; if (a ~ number && b ~ number) printf "%.2f", a - b }'
+}
+
 playable() {
     [[ $(soxi -r "$1") == 44100 && $(soxi -c "$1") == 2 ]] && return
     fault "${1##*/} is missing or not 44100 Hz stereo"
@@ -41,6 +46,21 @@ seamJump() {
         END { printf "%.2f", seam / (largest + 0.002) }'
 }
 
+# A season's tune plays all day, so no stretch of it may stand out louder than the whole, none may fall
+# into a hole, and one stretch is kept quieter for the ear to rest. Usage: stretches TUNE FILE SECONDS RMS
+stretches() {
+    local part level change quietest=0 changes=()
+    for part in {0..7}; do
+        level=$(level RMS "$2" trim "$(awk "BEGIN { print $3 * $part / 8 }")" "$(awk "BEGIN { print $3 / 8 }")")
+        change=$(difference "$level" "$4")
+        within "$1 eighth $((part + 1)) against the whole" "$change" -8 2
+        changes+=("$change")
+        quietest=$(awk -v a="$change" -v b="$quietest" 'BEGIN { print (a != "" && a < b) ? a : b }')
+    done
+    echo "$1 eighths against the whole: ${changes[*]} dB"
+    within "$1 quietest eighth against the whole" "$quietest" -8 -2
+}
+
 loudness=()
 for tune in music_{1..10}; do
     file="$audio/$tune.ogg"
@@ -48,7 +68,12 @@ for tune in music_{1..10}; do
     seconds=$(soxi -D "$file") rms=$(level RMS "$file") peak=$(level Pk "$file") jump=$(seamJump "$file")
     echo "$tune: $seconds s, RMS $rms dB, peak $peak dB, seam $jump"
     loudness+=("$rms")
-    within "$tune length" "$seconds" 45 90
+    case $tune in
+    music_[6-9]) # the seasons, heard about six times a day
+        within "$tune length" "$seconds" 150 210
+        stretches "$tune" "$file" "$seconds" "$rms" ;;
+    *) within "$tune length" "$seconds" 45 90 ;;
+    esac
     within "$tune loudness" "$rms" -22 -14
     within "$tune peak" "$peak" -8 -0.2
     within "$tune jump at the loop" "$jump" 0 1.1

@@ -61,6 +61,7 @@ TEST_F(CanvasTest, RoomSpritesLandOnWholeArtPixels) {
              Case{"still, while the view follows", {165, 65}, {101, 1}, false, {62, 64, 2, 8}},
              Case{"mirrored about its tile", {64, 64}, {0, 0}, true, {96, 64, 2, 8}},
              Case{"half out of view", {64, 64}, {0, 68}, false, {62, 0, 2, 4}},
+             Case{"with the view past the room's corner", {24, 44}, {-40, -20}, false, {62, 64, 2, 8}},
          }) {
         const auto draw = [&](Canvas& canvas) {
             canvas.beginRoom("lawn", c.view);
@@ -77,6 +78,20 @@ TEST_F(CanvasTest, ASlicedSpriteKeepsItsBorder) {
     };
     EXPECT_EQ(boxOf(colours::red, guiSize * 2, draw), (std::array{20, 20, 240, 40}));
     EXPECT_EQ(boxOf(colours::green, guiSize * 2, draw), (std::array{28, 28, 224, 24}));
+}
+
+// A view whose corner lies past the room's shows black beyond the ground, by day and by night.
+TEST_F(CanvasTest, AViewPastTheRoomsEdgeShowsBlackBeyondIt) {
+    const auto ground = [](Canvas& canvas) { canvas.beginRoom("lawn", {-40, -20}); };
+    EXPECT_EQ(boxOf(colours::white, viewSize, ground), (std::array{40, 20, 440, 300}));
+    Snapshot shot(data, viewSize);
+    shot.take([&](Canvas& canvas) {
+        ground(canvas);
+        canvas.darken(0.6, std::array{Light{{0, 0}, 60}});
+    });
+    EXPECT_EQ(shot.pixel({39, 200}), colours::black);
+    EXPECT_EQ(shot.pixel({200, 19}), colours::black);
+    EXPECT_NE(shot.pixel({40, 20}), colours::black);
 }
 
 TEST_F(CanvasTest, NightIsBlueAndLamplightWarm) {

@@ -17,10 +17,27 @@ has_picture() {
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 mv installed moved
 game=$work/moved/bin/furrow
-for file in applications/furrow.desktop icons/hicolor/32x32/apps/furrow.png \
-    doc/furrow/licences/{Dosis,TimGM6mb}.txt; do
-    [[ -s moved/share/$file ]] || fail "$file is not installed"
+for file in moved/share/{doc/furrow/licences/{Dosis,TimGM6mb}.txt,man/man6/furrow.6} \
+    moved/share/metainfo/*.metainfo.xml; do
+    [[ -s $file ]] || fail "$file is not installed"
 done
+
+# A launcher picks the icon drawn for the size it shows, so each must be a picture of just that size,
+# under the name that the desktop entry gives.
+icon_name=$(sed -n 's/^Icon=//p' moved/share/applications/furrow.desktop)
+for size in 16 24 32 48 64 128 256; do
+    icon=moved/share/icons/hicolor/${size}x$size/apps/$icon_name.png
+    [[ -s $icon && $(identify -format '%m %wx%h' "$icon") == "PNG ${size}x$size" ]] ||
+        fail "there is no $size-pixel icon"
+done
+
+desktop-file-validate moved/share/applications/furrow.desktop >said 2>&1 && [[ ! -s said ]] ||
+    fail "the desktop entry has faults: $(<said)"
+# The tree's check also finds the desktop entry that the metainfo launches. Its notes are only advice.
+appstreamcli validate-tree --no-net moved >said 2>&1 || fail "the metainfo does not pass: $(<said)"
+man --warnings -l moved/share/man/man6/furrow.6 2>said >/dev/null || fail "man cannot show the manual page"
+[[ ! -s said ]] || fail "the manual page has faults: $(<said)"
+[[ $(lexgrog moved/share/man/man6/furrow.6) == *'"furrow - '* ]] || fail "whatis cannot read the manual page"
 
 refuses "no display"
 

@@ -1,6 +1,7 @@
 // The pause menu and the read-outs.
 #include <gmock/gmock.h>
 
+#include "interface/hud.h"
 #include "support/drawing.h"
 #include "support/quiet_day.h"
 
@@ -95,6 +96,24 @@ TEST(Hud, HeartsFollowEnergyAndSickness) {
         day.state().energy = energy;
         day.state().sickness = sickness;
         EXPECT_EQ(Drawing(day).framesOf("spr_heart"), frames) << energy;
+    }
+}
+
+TEST(Hud, ThePanelAndTheEquippedItemLetWhoeverStandsUnderThemShowThrough) {
+    QuietDay day;
+    day.equip("Hoe");
+    // Where the player stands in the view, and whether the panel and the equipped item then let them show.
+    const std::tuple<Point, bool, bool> cases[]{
+        {{240, 160}, false, false}, {{32, 16}, true, false}, {{448, 288}, false, true}};
+    for (const auto& [inView, underPanel, underEquipped] : cases) {
+        day.world().player->position = day.world().viewCorner() + inView;
+        const Drawing drawing(day);
+        const auto alphaOf = [&](std::string_view name) {
+            return std::ranges::find(drawing.sprites, name, &Drawing::Sprite::name)->style.alpha;
+        };
+        for (const double panel : {alphaOf("spr_gui"), alphaOf("spr_heart"), drawing.textAlphas.back()})
+            EXPECT_EQ(panel < 1, underPanel) << inView;
+        EXPECT_EQ(alphaOf("spr_equip") < keyAlpha, underEquipped) << inView;
     }
 }
 

@@ -80,6 +80,48 @@ TEST_F(TextBoxTest, ThePlateShowsAMeterOnlyForCandidatesAndTheFarmsAnimals) {
     EXPECT_TRUE(Drawing(*this).framesOf("spr_name_plate").empty());
 }
 
+// A speaker out of sight is brought into it; the view follows the player again once they move.
+TEST_F(TextBoxTest, APageBringsItsSpeakerIntoSightUntilThePlayerMoves) {
+    constexpr Point outside{256, 576}, aside{tileSize, 0};
+    visit(rm_farm);
+    player().position = outside;
+    step();
+    const Point followed = world().viewCorner();
+    const Rect lenna =
+        world().addWalker("Lenna", outside + Point{0, 10 * tileSize}, North, Hold::held).body();
+    world().openBox(BoxRequest::branch(23, 0));
+    waitUntil([&] { return pageTyped(); });
+    const Point corner = world().viewCorner();
+    const Rect view{corner.x, corner.y, viewSize.x, viewSize.y};
+    EXPECT_TRUE(view.contains({lenna.x, lenna.y}) && view.contains({lenna.x, lenna.y + lenna.h - 1}));
+
+    read();
+    step(20);
+    EXPECT_EQ(world().viewCorner(), corner);
+    player().position = outside + aside;
+    step();
+    EXPECT_EQ(world().viewCorner(), (followed + aside));
+}
+
+// Past the room's edge, under the box, if it must; and there it stays while the speakers can be seen.
+TEST_F(TextBoxTest, TheViewStaysWhileEachPageShowsItsSpeaker) {
+    constexpr Point byTheDoor{256, 352};
+    visit(rm_restaurant);
+    player().position = byTheDoor - Point{tileSize, 3 * tileSize};
+    step();
+    const Point followed = world().viewCorner();
+    world().addWalker("Lenna", byTheDoor, West, Hold::held);
+    world().openBox(BoxRequest::branch(23, 0));
+    waitUntil([&] { return pageTyped(); });
+    const Point corner = world().viewCorner();
+    EXPECT_GT(corner.y, followed.y);
+    for (int page = 1; page < 6; ++page) {
+        click(blankSpot);
+        waitUntil([&] { return textbox()->box.textnum == page && pageTyped(); });
+        EXPECT_EQ(world().viewCorner(), corner) << "page " << page;
+    }
+}
+
 TEST_F(TextBoxTest, AQuestionWaitsToBeTypedOutAndThenTakesNothingButAnAnswer) {
     state().FP[Lenna] = 400;
     world().openBox(BoxRequest::branch(28, 4));
@@ -106,6 +148,30 @@ TEST_F(TextBoxTest, AnAnswerKeepsItsPlaceWhenTheOneAboveIsGone) {
     state().debt = 0;
     ask(106, 0);
     EXPECT_THAT(buttonRows(), ElementsAre(200));
+}
+
+TEST_F(TextBoxTest, AnswerPlatesAreAsWideAsTheLongestLabelButTheButtonsTakeClicksAsBefore) {
+    // The widths of the plates drawn for a question, checked against the buttons that take its clicks.
+    const auto platesOf = [&](int sub, int page) {
+        ask(sub, page);
+        const std::vector<Button> shown = game.screen().buttons();
+        std::vector<double> plates;
+        for (const Drawing::Sprite& each : Drawing(*this).sprites)
+            if (each.name == "spr_choice") plates.push_back(each.style.scaleX);
+        EXPECT_EQ(plates.size(), shown.size());
+        for (std::size_t i = 0; i < std::min(plates.size(), shown.size()); ++i)
+            EXPECT_LT(plates[i], shown[i].scaleX) << sub << ": the plate leaves room beside it";
+        return plates;
+    };
+    const std::vector<double> meals = platesOf(35, 2), bed = platesOf(sub::bedPrompt, 0);
+    ASSERT_EQ(meals.size(), 3U);
+    EXPECT_THAT(meals, testing::Each(meals[0])) << "one width for all the answers of a question";
+    ASSERT_EQ(bed.size(), 2U);
+    EXPECT_GT(meals[0], bed[0]) << "a longer answer, a wider plate";
+    ask(35, 2);
+    const Rect salad = game.screen().buttons().back().box();
+    click({salad.x + 2, salad.y + salad.h / 2});
+    EXPECT_EQ(textbox()->box.sub, 44) << "a click beside the plate still answers";
 }
 
 TEST_F(TextBoxTest, TheBedWarnsOfTheNightThatIsNotSavedAndOnlyYesEndsTheDay) {

@@ -56,6 +56,16 @@ TEST(StartUp, WithoutAKeyboardThereAreNoControlsAndNoWindowModes) {
     EXPECT_THAT(driver.buttonLabels(), ElementsAre("Start", "Credits"));
 }
 
+TEST_F(Title, TheSettingsButtonSaysWhatItIsForAndItsBoardOpensTheWindowModesToo) {
+    EXPECT_TRUE(Drawing(*this).says("Window size"));
+    click({549, 88});
+    EXPECT_THAT(buttonLabels(), testing::Contains("Win 1200x800"));
+    EXPECT_FALSE(Drawing(*this).says("Window size")) << "only the main menu has the button";
+    Driver touch({.flavour = "Android"});
+    touch.game.enter(rm_title);
+    EXPECT_FALSE(Drawing(touch).says("Window size"));
+}
+
 TEST_F(Title, AWindowModeIsAppliedAndStoredAndF4GoesBackToTheDefault) {
     click(gear);
     int mode = 0;

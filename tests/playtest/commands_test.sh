@@ -7,7 +7,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 cat >commands <<'END'
-view                    => "room":"rm_logo"*"player":null,"walkers":[[]],"textbox":null
+view                    => "room":"rm_logo"*"player":null,"walkers":[[]],"textbox":null,"camera":null,
 map                     => "ok":false
 step 90                 => "ok":true
 choose Nonsense         => "ok":false
@@ -34,6 +34,7 @@ enter rm_nowhere 0 0    => "ok":false
 enter rm_farm 256 576   => "ok":true
 map                     => "tiles":[[]"#*W*"warps":[[]{"x":
 step 30                 => "ok":true
+view                    => "camera":{"x":32,"y":432},
 down Right              => "ok":true
 step 3                  => "ok":true
 up Right                => "ok":true

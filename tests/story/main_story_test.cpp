@@ -211,15 +211,19 @@ TEST(MainStory, OneGoldShortEndsTheGameWithoutTouchingTheSave) {
 }
 
 TEST(MainStory, AConfessionWaitsUntilKaitlynHasBeenPaid) {
-    Farm farm;
-    farm.state().EventStage[Lenna] = 2_stage;
-    farm.state().FP[Lenna] = 50000;
-    wakeOnPaymentDay(farm, normal, Fondness::none, 30000, 100000);
-    ASSERT_EQ(farm.state().activeEvent, scene::payment);
-    farm.playScene();
-    EXPECT_EQ(farm.state().debt, 80000);
-    farm.waitUntil([&] { return farm.state().sceneRunning(); });
-    EXPECT_EQ(farm.state().activeEvent, scene::heartEvent(Lenna, Heart::confession));
+    for (const auto& [phase, payment, debtAfter] :
+         {std::tuple{beforeFirstPayment, scene::firstPayment, 90000}, {normal, scene::payment, 80000}}) {
+        SCOPED_TRACE(payment);
+        Farm farm;
+        farm.state().EventStage[Lenna] = 2_stage;
+        farm.state().FP[Lenna] = 50000;
+        wakeOnPaymentDay(farm, phase, Fondness::none, 30000, 100000);
+        ASSERT_EQ(farm.state().activeEvent, payment);
+        farm.playScene();
+        EXPECT_EQ(farm.state().debt, debtAfter);
+        farm.waitUntil([&] { return farm.state().sceneRunning(); });
+        EXPECT_EQ(farm.state().activeEvent, scene::heartEvent(Lenna, Heart::confession));
+    }
 }
 
 TEST(MainStory, KylesFirstSceneDoesNotCutIntoAWedding) {
@@ -289,6 +293,16 @@ TEST(MainStory, EachFestivalGathersTheVillageAndJudgesAnEntryOnce) {
             EXPECT_EQ(farm.walkersWith(Hold::free), std::ssize(villagers));
         }
     }
+}
+
+TEST(MainStory, AFestivalScoreIsReadOutInWholePoints) {
+    Farm farm(sheepFestival, festivalOpens);
+    farm.state().FP_sheep[0] = 61299;
+    farm.state().festival_occur = 0;
+    farm.enter(rm_festival, bakedLayouts().entrance(rm_festival));
+    farm.playUntilFree();
+    ASSERT_EQ(farm.pages.size(), 3U);
+    EXPECT_THAT(farm.pages[2], HasSubstr("got 612\r\npoints"));
 }
 
 TEST(MainStory, EachBuildingTellsOfItsOwnDead) {

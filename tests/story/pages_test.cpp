@@ -1,4 +1,5 @@
-// Proof-reads every page: that it fits the box in the real font, and that every jump lands on its mark.
+// Proof-reads every page: that it fits the box in the real font, that every jump lands on its mark, and that
+// silence is written alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +82,16 @@ void expectJumpsLandOnMarks(const Branches& branches, int firstPage) {
 TEST(EventText, FitsTheBoxAndJumpsToItsMarks) {
     expectEverythingFits(eventText().branches(), 0);
     expectJumpsLandOnMarks(eventText().branches(), 0);
+}
+
+// Silence is written one way only, whoever keeps it.
+TEST(EventText, ASilentPageIsThreeDots) {
+    forEachPage(eventText().branches(), 0, [](int, int, const Page& page) {
+        if (page.text && !page.text->empty() &&
+            std::ranges::all_of(*page.text, [](char c) { return c == '.'; })) {
+            EXPECT_EQ(*page.text, "...");
+        }
+    });
 }
 
 std::vector<int> topicsOf(Villager villager) {

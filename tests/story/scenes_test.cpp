@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "driver/rehearsal.h"
@@ -107,6 +108,38 @@ std::vector<std::optional<Villager>> stars() {
 INSTANTIATE_TEST_SUITE_P(Of, Story, testing::ValuesIn(stars()), [](const auto& star) {
     return star.param ? villagerNames[*star.param] : "TheVillage";
 });
+
+// Where Kaitlyn's scenes stand a speaker facing away, the page turns them to whom they address.
+TEST(KaitlynsScenes, ASpeakerFacesWhomTheyAddress) {
+    struct Line {
+        int scene, sub, page;
+        const char *speaker, *addressee;
+    };
+    const int firstDate = scene::heartEvent(Kaitlyn, Heart::firstDate),
+              firstMarried = scene::heartEvent(Kaitlyn, Heart::firstMarried);
+    const std::vector<Line> lines{
+        {firstDate, 119, 2, "Margaret", "Kaitlyn"},    {firstDate, 132, 2, "Kaitlyn", "Rick"},
+        {firstMarried, 149, 1, "Margaret", "Kaitlyn"}, {firstMarried, 149, 3, "Kurtis", "Kaitlyn"},
+        {firstMarried, 150, 0, "Margaret", "Kurtis"},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(std::to_string(line.sub) + " page " + std::to_string(line.page));
+        int seen = 0;
+        rehearse(line.scene, {.onPage = [&](Driver& driver, bool) {
+                     const Box& box = driver.textbox()->box;
+                     if (box.sub != line.sub || box.textnum != line.page) return;
+                     ++seen;
+                     const Walker& speaker = driver.walker(line.speaker);
+                     const Point to = driver.walker(line.addressee).position - speaker.position;
+                     const Point ahead = unit(speaker.direction), aside{ahead.y, -ahead.x};
+                     const int along = ahead.x * to.x + ahead.y * to.y;
+                     EXPECT_TRUE(along > 0 && along >= std::abs(aside.x * to.x + aside.y * to.y))
+                         << line.speaker << " faces " << speaker.direction << ", " << line.addressee << " is "
+                         << to.x << ", " << to.y << " away";
+                 }});
+        EXPECT_GT(seen, 0);
+    }
+}
 
 TEST(EventText, HasEveryBranchAndEachIsOpenedBySomeScene) {
     std::set<int> opened;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "driver/driver.h"
+#include "runtime/text.h"
 
 namespace furrow {
 
@@ -12,7 +13,8 @@ public:
     struct Sprite {
         std::string name;
         int frame;
-        Colour tint;
+        Point at;
+        SpriteStyle style;
     };
 
     explicit Drawing(const Driver& driver) { driver.game.draw(*this); }
@@ -26,17 +28,22 @@ public:
     }
 
     std::vector<std::string> texts;
+    std::vector<double> textAlphas;  // of each text, in the same order
     std::vector<Sprite> sprites;
 
 private:
     void beginRoom(std::string_view, Point) override {}
     void darken(double, std::span<const Light>) override {}
     void beginGui() override {}
-    void sprite(std::string_view name, int frame, Point, const SpriteStyle& style) override {
-        sprites.push_back({std::string(name), frame, style.tint});
+    void sprite(std::string_view name, int frame, Point at, const SpriteStyle& style) override {
+        sprites.push_back({std::string(name), frame, at, style});
     }
-    void text(std::string_view words, Point, const TextStyle&) override { texts.emplace_back(words); }
-    int textWidth(std::string_view, Font) override { return 0; }
+    void text(std::string_view words, Point, const TextStyle& style) override {
+        texts.emplace_back(words);
+        textAlphas.push_back(style.alpha);
+    }
+    // Wide enough for a test to tell a long text from a short one.
+    int textWidth(std::string_view words, Font) override { return 10 * characterCount(words); }
     void fill(Rect, Colour, double) override {}
 };
 

@@ -1,7 +1,9 @@
 // The real layouts: whatever an artist moves, every room must stay usable.
 #include <set>
 
+#include "interface/hud.h"
 #include "roomentry/timetable.h"
+#include "scenes/places.h"
 #include "support/distances.h"
 #include "support/farmer.h"
 
@@ -196,6 +198,60 @@ TEST(Rooms, EverythingCanBeUsedFromEveryArrival) {
                 survey.checkThings();
                 survey.checkPeople();
             }
+        }
+    }
+}
+
+// How much of the dark about a room's own tiles the view shows before and after them on one axis. Their frame
+// reaches half a tile into it; a room smaller than the view stands in its middle.
+void expectFilled(int start, int from, int length, int view) {
+    const int before = from - start, after = start + view - (from + length);
+    if (length <= view) {
+        EXPECT_EQ(before, after);
+    } else {
+        EXPECT_LE(before, tileSize / 2);
+        EXPECT_LE(after, tileSize / 2);
+    }
+}
+
+Rect viewFrom(Point corner) {
+    return {corner.x, corner.y, viewSize.x, viewSize.y};
+}
+
+bool shows(Rect view, Rect area) {
+    return view.contains({area.x, area.y}) && view.contains({area.x + area.w - 1, area.y + area.h - 1});
+}
+
+TEST(Rooms, FillTheViewFromEveryArrival) {
+    Farmer game;
+    for (const RoomId room : gameRooms()) {
+        const Rect inside = bakedLayouts()[room].inside;
+        for (const Point arrival : arrivalsIn(game, room)) {
+            SCOPED_TRACE(testing::Message() << roomNames[room] << " from " << arrival);
+            game.enter(room, arrival);
+            const Point corner = game.world().viewCorner();
+            expectFilled(corner.x, inside.x, inside.w, viewSize.x);
+            expectFilled(corner.y, inside.y, inside.h, viewSize.y);
+            EXPECT_TRUE(shows(viewFrom(corner), game.player().body()));
+        }
+    }
+}
+
+// Whoever keeps a shop can be seen at the counter, clear of the read-outs, as soon as the player comes in.
+TEST(Rooms, ShowTheCounterFromEveryDoorOfAShop) {
+    const auto inView = [](int gui, int view, int layer) { return (gui * view + layer - 1) / layer; };
+    const Rect readouts{0, 0, inView(readoutsArea.x + readoutsArea.w, viewSize.x, guiSize.x),
+                        inView(readoutsArea.y + readoutsArea.h, viewSize.y, guiSize.y)};
+    Farmer game;
+    for (const Shop& shop :
+         {itemShop, shippingFacility, smithy, clothingStore, beachShop, animalStore, library, restaurant}) {
+        for (const Point arrival : arrivalsIn(game, shop.room)) {
+            SCOPED_TRACE(testing::Message() << roomNames[shop.room] << " from " << arrival);
+            game.enter(shop.room, arrival);
+            const Point corner = game.world().viewCorner();
+            const Rect clerk{shop.counter.x, shop.counter.y - headroom, tileSize, tileSize + headroom};
+            EXPECT_TRUE(shows(viewFrom(corner), clerk));
+            EXPECT_FALSE(readouts.overlaps({clerk.x - corner.x, clerk.y - corner.y, clerk.w, clerk.h}));
         }
     }
 }

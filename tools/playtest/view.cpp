@@ -16,8 +16,14 @@ Json controlOf(const PlayScreen& play) {
             {"cost", play.shopScreen.cost()}};
 }
 
+Json pointOf(Point at) {
+    return {{"x", at.x}, {"y", at.y}};
+}
+
 Json figureOf(const Figure& figure) {
-    return {{"x", figure.position.x}, {"y", figure.position.y}, {"direction", figure.direction}};
+    Json entry = pointOf(figure.position);
+    entry["direction"] = figure.direction;
+    return entry;
 }
 
 Json walkersOf(const World& world) {
@@ -58,6 +64,7 @@ Json viewOf(Driver& driver) {
             {"player", play && play->world.player ? figureOf(*play->world.player) : Json()},
             {"walkers", play ? walkersOf(play->world) : Json::array()},
             {"textbox", driver.textbox() ? textboxOf(*driver.textbox()) : Json()},
+            {"camera", play ? pointOf(play->world.viewCorner()) : Json()},
             {"buttons", driver.buttonLabels()}};
 }
 

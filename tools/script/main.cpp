@@ -1,7 +1,7 @@
 // For proof-reading the story.
 //   script pages FROM TO     prints those branches of the event text as the box shows them
 //   script talk NAME         prints a villager's conversations
-//   script shots SCENE DIR   plays a scene down every answer, with a picture of each text box's first page
+//   script shots SCENE DIR   plays a scene down every answer, with a picture of each page
 #include <iomanip>
 #include <iostream>
 #include <set>
@@ -50,13 +50,13 @@ void takeShots(int number, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     Snapshot camera(bakedData(), {960, 640});
     std::set<const Page*> seen;
-    const auto shoot = [&](Driver& driver, bool first) {
+    const auto shoot = [&](Driver& driver, bool) {
         const Box& box = driver.textbox()->box;
-        if (!first || !seen.insert(box.page).second) return;
+        if (!seen.insert(box.page).second) return;
         camera.take([&](Canvas& canvas) { driver.game.draw(canvas); });
         std::ostringstream name;
         name << std::setfill('0') << std::setw(3) << number << std::setw(3) << seen.size() << '-' << box.sub
-             << ".png";
+             << '-' << box.textnum << ".png";
         camera.savePng(folder / name.str());
     };
     rehearse(number, {.onPage = shoot});

@@ -6,7 +6,7 @@ namespace {
 
 void everyday(Talks& t) {
     t.say(neighbour::early, "No. Whatever it is, no. I am not assembled until eight, and you are seeing the parts.");
-    t.say(neighbour::late, "Do go away. This face takes nine hours a night, and you are eating into the cheekbones.");
+    t.say(neighbour::late, "Do go away. This face takes a full night's sleep, and you are eating into the cheekbones.");
     t.from(neighbour::daily, {
         "Jennifer can be a bit much. Ruffles upon ruffles. But I've tried a day with less, and it didn't suit me.",
         "That outfit again. And don't tell me you work with soil. So do tulips, and they make an effort.",

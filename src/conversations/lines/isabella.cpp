@@ -163,7 +163,7 @@ void contests(Talks& t) {
 void holidays(Talks& t) {
     t.say(topic::couplesDay, {
         "It's Couple's Day, and we're a couple! We ought to do whatever it is they do. Have you any ideas?",
-        "Just a wander round the village? That suits me. You've seen my trees, so I'll come and look at your walls.",
+        "A wander round the village? That suits me. There's a fern in the square wall I'd like you to meet.",
     });
     t.say(topic::foundersDay, {
         "When I turned eighteen I was getting pot-bound at home, so I began looking for somewhere of my own.",

@@ -43,7 +43,7 @@ void seasons(Talks& t) {
     t.from(neighbour::winter, {
         "A fire, one blanket, and Charlie telling me what's wrong with the blanket. I wish Winter were longer.",
         "We're not ready to marry. I'd say yes before he'd finished, of course. I wonder what he'd say if I asked?",
-        "I dropped my phone, and the snow caught it! Not a scratch. Nine hundred pictures of Charlie, saved.",
+        "I dropped my phone, and the snow caught it! Not a scratch. Every picture of Charlie, saved.",
         {"Charlie's so sweet when he's ill. All pale and weak, and he can't get away. I do hope it's a cold Winter.",
          "...",
          "Was that an odd thing to say? You've taken a step back."},
@@ -56,7 +56,7 @@ void herLoveStory(Talks& t) {
         "I do love this village. It's where I met the love of my life. Have I never told you? Oh, you poor thing!",
         "It began on a Tuesday, with a light wind from the west. The blossom was late that year, and my moth-",
         "No, don't go! Please! I'll do the short one. I've got a short one, for people with livestock.",
-        "I was five. A new family moved in, and down got a boy of six in a cravat. I was done for.",
+        "I was five. A new family moved in, and out of the cart climbed a boy of six in a cravat. I was done for.",
         "I kept it to myself until I was twelve. Then I told him, in verse. He said, \"No, thank you.\"",
         "But he noticed my hem was down, and pinned it while I cried. After that we were best friends.",
         "He was only thirteen, far too young for courting. And his heart was taken. He'd just discovered velvet.",

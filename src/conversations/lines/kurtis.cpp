@@ -41,7 +41,7 @@ void seasons(Talks& t) {
     });
     t.from(household::fall, {
         "We have no trees near the mansion, and so no leaves to clear. I own a very beautiful rake.",
-        "Miss Kaitlyn detests exercise, yet she will walk to the village and back for a debt of nine gold.",
+        "Miss Kaitlyn detests exercise, yet she will walk to the village and back for a debt of one gold.",
         "The forest is quite safe. It holds nothing large or dangerous, except when Miss Kaitlyn is passing through.",
         "Miss Kaitlyn was gentler with you at first than with most. You may not have been able to tell.",
         "May I ask how you find my buttling? One has no colleagues here, and it is easy to let oneself go.",
@@ -77,7 +77,7 @@ void festivals(Talks& t) {
     t.contest(topic::cropFestival, {
         .preview = "Do not underrate Miss Kaitlyn as a grower. I have seen a seedling stand up when she came in.",
         .entrant = Kaitlyn,
-        .won = Branch("This exceeds even Miss Kaitlyn's hopes. She had prepared only the shorter of her speeches."),
+        .won = Branch("This exceeds even Miss Kaitlyn's hopes. She had ordered only the smaller cake."),
         .placed = Branch("A most creditable showing by Miss Kaitlyn. I shall be referring to it as \"among the winners\"."),
         .playerWon = "My congratulations. I expected it, although I was careful to expect it out of earshot.",
         .otherwise = "Miss Kaitlyn has not placed. The outlook for this evening is cold, with sudden gusts.",

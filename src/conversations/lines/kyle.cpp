@@ -82,7 +82,7 @@ void gifts(Talks& t) {
         "Green and leafy! That's proper fuel.",
         "Thanks! I'll put it to work.",
         "Oh. Thanks for the effort! Could you aim for something else next time? Something greener?",
-        "Aagh! It touched my hand!",
+        "Ugh! Sorry, no. I'd run an extra lap to get away from one of those.",
     });
     t.say(topic::secondPresent, "Pace yourself! Two presents a day and I'd go soft in a week.");
     t.say(topic::silverWhileDating, "Again? Did we break up? When? Was I out running?");

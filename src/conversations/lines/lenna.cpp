@@ -19,7 +19,7 @@ void everyday(Talks& t) {
     });
     t.from(topic::acquainted, {
         "I sneezed in the stockroom once. By teatime three people had sent soup and Jones had heard I was dead.",
-        "Anyone here would lend you their last egg. Well, one would want it back with interest, but the rest.",
+        "Anyone here would lend you their last egg. All right, one would charge interest. But she'd lend it.",
         {"We all do the same things every week. If I see Kyle go by, I can set the shop clock.",
          "And then there's you, turning up anywhere at any hour with a turnip. It's thrilling."},
         "How's the farm, {name}? I sell you the seeds and then I never hear how they got on.",
@@ -39,7 +39,7 @@ void everyday(Talks& t) {
          "I screamed, and then I told him we open at ten.",
          "It was your spare overalls. They took it very well."},
         "Not one parent at our wedding, yours or mine. I'd put out four chairs. Mum did send a coconut.",
-        {"There you are, {name}. Come here, you've got something just there.",
+        {"Oh, {name}. Come here, you've got something just there.",
          "*kiss*",
          "It was me. Oh, I'm pleased with that. I've been planning it since breakfast."},
     });
@@ -50,7 +50,7 @@ void seasons(Talks& t) {
         "Spring at last! I've put the mop away. All Winter that shop is one long puddle with a till in it.",
         "Wheat grows in any season, and animals eat it. Just sow afresh when the season turns. It won't carry over.",
         "Shops open from 10:00 AM to 4:00 PM, and most only a few days a week. Learn which, and save your boots.",
-        "I had a yellow Spring dress with eleven pockets when I was six. Nothing's been as good since.",
+        "I had a yellow Spring dress with pockets in the sleeves when I was six. Nothing's been as good since.",
         "My birthday's Spring 12. I used to count the days. Now I mostly notice that it's peak seed season.",
     });
     t.from(topic::summer, {

@@ -86,7 +86,7 @@ void gifts(Talks& t) {
     t.say(topic::silverWhileDating, "Didn't we do this one? Wait, is it for somebody else? Am I just checking it for you?");
     t.say(topic::ringWhileMarried, "Whoa. Have I gone back in time? Say yes, past me! It turns out great! ...No? Still married? Sweet.");
     t.say(topic::silverRefused, "Oh, hey. That's really nice. I'm just not feeling a tug on the line, you know? Sorry.");
-    t.say(topic::silverJealous, "You've already got somebody, though. That's two boards, one pair of feet. Not cool.");
+    t.say(topic::silverJealous, "Dude, you're with somebody. That's two boards, one pair of feet. Not cool.");
     t.say(topic::silverAccepted, "Me? You've seen how I live, and it's still me? Yes! Tie it on, quick, before I put it down somewhere.");
     t.say(topic::goldTooSoon, "Whoa, did I miss some steps? I do miss stuff. But I think I'd remember us going out.");
     t.say(topic::goldRefused, "That's a big wave, and I'm not up on the board yet. Can we let this one go by? There'll be more.");

@@ -129,7 +129,7 @@ void contests(Talks& t) {
     t.contest(topic::chickenFestival, {
         .preview = "It's the way hens l-look at you with one side of the head, and then check with the other.",
         .playerWon = "Congratulations! She's actually rather sweet. Like a tea cosy. P-please keep hold of the sharp end.",
-        .otherwise = "Some people keep hens as pets, you know. In the house. They go to sleep, with one in the house.",
+        .otherwise = "Some people keep hens as pets, you know. Indoors. And then they just... go to sleep, with a hen loose downstairs.",
     });
     t.contest(topic::cropFestival, {
         .preview = "I've entered every Crop Festival since I was ten. The vegetable does all the standing in front.",

@@ -7,7 +7,7 @@ namespace {
 void everyday(Talks& t) {
     t.say(topic::firstMeeting, "Rick. I cook. If you're waiting for \"welcome to the village\", try Lenna. She's got it in stock.");
     t.from(topic::early, {
-        "Do you know what time it is? And is that your face, or hasn't it finished rising?",
+        "It's barely light. And is that your face, or hasn't it finished rising?",
         "What. Is something on fire? No? Then why are you happening to me before eight?",
         "Talk to me later. Please. I've a dozen foul remarks in me every morning, and I'm saving them for Kyle.",
         "Morning, {name}. I'm off to the restaurant soon. Coming for lunch? I'll only keep looking at the door.",
@@ -46,7 +46,7 @@ void everyday(Talks& t) {
 void seasons(Talks& t) {
     t.from(topic::spring, {
         "Spring, Summer, blizzard, I'm open. You feed people and the next day they want it AGAIN.",
-        "Nine dishes on my menu. When I invent a better one, the weakest goes. It keeps the other eight sharp.",
+        "Five dishes on my menu. When I invent a better one, the weakest goes. It keeps the other four sharp.",
         "I can bone a quail blindfold. Yesterday Jones came in and ordered a boiled egg.",
         "\"Extra hot sauce, Rick, I can take it.\" Then it's me who has to stand there holding the milk.",
         "Blossom. Birdsong. People skipping. They see a lamb and go \"aah\". I go and check on the mint.",
@@ -88,7 +88,7 @@ void gifts(Talks& t) {
     t.say(topic::silverRefused, "No. I've got standards. I've sent back carrots I knew better than you.");
     t.say(topic::silverJealous, "You've got somebody. Is one not enough? Finish what's on your plate.");
     t.say(topic::silverAccepted, "I didn't think much of you at first. Mind you, I was wrong about olives. ...Go on, then. We'll try it.");
-    t.say(topic::goldTooSoon, "That's an engagement ring. Were you going for your handkerchief? I'll assume you were.");
+    t.say(topic::goldTooSoon, "An engagement ring. Were you going for your handkerchief? I'll assume you were.");
     t.say(topic::goldRefused, "Not yet. I'm not ready. Turn the heat up on a thing like this and it's raw in the middle.");
     t.say(topic::goldJealous, "While you're with someone else? Never. I have to look that person in the eye and serve them lunch.");
     t.say(topic::goldAccepted, {

@@ -13,7 +13,7 @@ void everyday(Talks& t) {
         "Do people in the city just walk into each other's houses at this hour? Odd lot.",
         "Up before the forge is warm! That's a proper farmer. You and me get the best of the day.",
         "Morning, you. Something broken, or did you just want a look at me?",
-        {"There you are. I've done eighty press-ups and you slept through the lot. I was counting out loud.",
+        {"Morning. I've done eighty press-ups and you slept through the lot. I was counting out loud.",
          "Can't let it slide. Skip a week and the pickaxe starts swinging me."},
     });
     t.from(topic::late, {
@@ -66,7 +66,7 @@ void seasons(Talks& t) {
         "I'm not scared of bugs. I just think nothing needs that many legs. And they go crunch. Eurgh.",
     });
     t.from(topic::fall, {
-        "Best season of the four, and it's got my birthday in it. The 20th. I like things that come out of rocks.",
+        "Best season of the four, and it's got my birthday in it. The 20th. Dig me something nice out of a rock.",
         "Heat's broken at last! Did a whole morning's work without wringing out my socks.",
         "Trees are at their best now. Yellow, orange, cherry red. Same colours as iron cooling, in the same order.",
         "Been trying to tell Kyle his lace is undone all week. I can keep up with him or talk. Not both.",
@@ -120,7 +120,7 @@ void festivals(Talks& t) {
         "The smithy's as old as the village. First thing they put up. Can't build the rest without nails.",
         "My great-great-something built it, and it's come down the family to me. We've worn a dip by the anvil.",
     });
-    t.say(topic::newYearsEve, "There you are! Last day of the year, and I thought you'd forgotten and gone to bed. Come on!");
+    t.say(topic::newYearsEve, "Finally! Last day of the year, and I thought you'd forgotten and gone to bed. Come on!");
 
     t.contest(topic::fishingFestival, {
         .preview = "Built this rod myself. Steel core, brass reel. Perk of the job. You could land a cow with it.",
@@ -136,7 +136,7 @@ void festivals(Talks& t) {
         .otherwise = "Would it be bad manners to say I'm starving? Here, I mean. In front of them.",
     });
     t.contest(topic::cropFestival, {
-        .preview = "Don't look so surprised. I can grow things. It's only metalwork, but slower and you don't hit it.",
+        .preview = "Yes, I've entered. I can grow things. It's only metalwork, but slower and you don't hit it.",
         .entrant = Vanessa,
         .won = Branch("I won! With a vegetable! If people ever stop breaking things, I've got a second career."),
         .placed = Branch("On the podium! And I only watered it out of the quenching tub. Not bad for a hobby."),

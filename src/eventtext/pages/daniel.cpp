@@ -42,7 +42,7 @@ void firstFriendship(PageBook& book) {
         player(),
         say(Kyle, "Which way? Hang on. Something overtook me on lap twelve, and I've been upset ever since."),
         say(Kyle, "Big. Black and white. Wearing a sheet. Lovely long stride."),
-        say(Kyle, "It went into the forest! Oh, that's such a relief. I thought it was Margaret."),
+        say(Kyle, "It went into the forest! Oh, that's such a relief. I thought I was getting slow."),
         player(),
         say(Vanessa, "No shouting. Heard you the first time. Why's everyone looking at me? Come on, let's get her."),
         say(Kyle, "I'm in! I want a rematch!"),
@@ -62,7 +62,7 @@ void firstFriendship(PageBook& book) {
         say(Lenna, "What's got into her? Daniel's animals are the politest in the village. To the rest of us, anyway."),
     });
     book.branch(357, {
-        say(Daniel, "There you are. Look, here's my hand, nice and flat. I'll stay here, and you come when you're ready."),
+        say(Daniel, "Hello, my girl. Look, here's my hand, nice and flat. I'll stay here, and you come when you're ready."),
         say(Tuba, "...Mrrh?"),
         say(Daniel, "That's it. Big breath. Nobody's cross. Lenna has lots of sheets."),
         say(Tuba, "Moo-moo."),
@@ -177,14 +177,14 @@ void firstDate(PageBook& book) {
         say(Daniel, "..."),
         say(Daniel, "Don't like what? The price? Or do you mean... because I called her lovely?"),
         player(),
-        say(Vanessa, "Me? With HIM? I've seen him cry at a picture of a duck!"),
+        say(Vanessa, "With HIM! I've seen him cry at a picture of a duck!"),
         say(Vanessa, "And I don't go behind people's backs. If I wanted him I'd have carried him off in front of you."),
         say(Daniel, "She's as good as my sister. It's only a thing one says. I said it to the man who brings the fodder."),
         say(Daniel, "You do know that, don't you? Please say something. I really can't tell."),
         player().thenEnd(),
 
         onPage(8),
-        say(Daniel, "Now? On a weekday? I've been planning ours for ages, and I'd only got as far as \"outdoors\". Yes!"),
+        say(Daniel, "Now, on a weekday! I've been planning ours for ages, and I'd only got as far as \"outdoors\". Yes!"),
         say(Daniel, "I'll come back for the churn, Vanessa. Goodbye! Have I got straw in my hair? Is it tidy straw?")
             .does(face(Daniel, North)),
         say(Vanessa, "It's beautiful straw. Clear off.").does(goToStep(5)),
@@ -273,7 +273,7 @@ void proposalPages(PageBook& book) {
         engaged(Daniel, say(Daniel, "Oh, my dear! Oh, come here! That was my first proposal, and to think I need never do another!")),
 
         onPage(1),
-        say(Daniel, "Oh. I've come up too fast, haven't I? And I'm always telling people not to."),
+        say(Daniel, "I've come up too fast, haven't I? And I'm always telling people not to."),
         say(Daniel, "Or perhaps you had one in your own pocket, and if I'd only waited, you were going to ask me?"),
         refused(say(Daniel, "No, don't answer that. I'd like to have it to think about on the way home.")),
     });
@@ -326,7 +326,7 @@ void firstMarried(PageBook& book) {
         say(Daniel, "But yours have never set eyes on me. They sent you off to see to a farm, and now there's a Daniel."),
         say(Daniel, "I smell of sheep, and I cry at hatchings. Do you think they'll like me? You can say if not."),
         player(),
-        say(Daniel, "They wrote? Let me see. \"He sounds kind. Bring him home, and tell us what he eats.\""),
+        say(Daniel, "They've written! Let me see. \"He sounds kind. Bring him home, and tell us what he eats.\""),
         say(Daniel, "They've underlined \"kind\". Oh, what a relief. ...No, you can't have your hankie back, I'm using it."),
     });
     book.branch(387, {
@@ -351,9 +351,9 @@ void secondMarried(PageBook& book) {
         say(Daniel, "Don't come too close, they're still discussing it. I wanted to make you honey on toast."),
         say(Daniel, "So I held out my hand, nice and flat. They've done the hand, the neck, and somewhere I shan't show you."),
         player(),
-        say(Daniel, "A veil and gloves? I did think of it. It seemed so rude, turning up dressed for the worst."),
+        say(Daniel, "I did think of a veil and gloves. It seemed so rude, turning up dressed for the worst."),
         player(),
-        say(Daniel, "Ointment? Oh, yes please. I could kiss you. I mean that one literally, once my lip goes down."),
+        say(Daniel, "Oh, ointment, yes please. I could kiss you. I mean that one literally, once my lip goes down."),
     });
     book.branch(390, {
         say(Daniel, "Ohh, that's better. You've such cool hands. I think the honey had better be your department."),
@@ -365,8 +365,8 @@ void secondMarried(PageBook& book) {
     book.branch(393, {
         say(Daniel, "I'm so bored. I can't hold a brush with these fingers, and there's nobody ill but me."),
         player(),
-        say(Daniel, "The Library? That would keep my hands busy. I do like a book, once I'm in."),
-        say(Daniel, "It's starting them. All those strangers, and I shall only get attached. Come and give me a push."),
+        say(Daniel, "The Library would keep my hands busy. I do like a book, once I'm in."),
+        say(Daniel, "It's the starting. All those strangers, and I shall only get attached. Come and give me a push."),
     });
     book.branch(394, {
         say(Bertha, "Good day, children. Wipe your feet. One of you appears to have been inflated."),
@@ -402,7 +402,7 @@ void couplesDayDate(PageBook& book) {
     book.branch(467, {
         say(Daniel, "\"Ohh, you beat the eggs and you fold the flour, and you leave them in for a third of an hour...\""),
         player(),
-        say(Daniel, "That's where you come in. No? Well, you were wise. My parents are musical, and they left the country."),
+        say(Daniel, "That's where you come in. No? Wise. My parents sang like that. They travel now, to be fair on the neighbours."),
         say(Daniel, "Oh, look, they've risen! Try this one. Blow first. ...Isn't that good? I must tell the hens."),
         say(Daniel, "It's a chore, on my own. I never knew how much of baking was having someone to get in the way."),
         player(),
@@ -413,8 +413,8 @@ void couplesDayDate(PageBook& book) {
 // He is asleep on his feet.
 void newYear(PageBook& book) {
     book.branch(479, {
-        say(Daniel, "How are you still upright? You've been up since six. You're up at six every day of the year."),
-        say(Daniel, "I've been asleep since about ten. Horses can do it standing, and it turns out so can I."),
+        say(Daniel, "How are you still upright? You were in the field at six. You're out there at six every day of the year."),
+        say(Daniel, "I've been asleep since about ten, with my eyes open, like a ewe at lambing. You never noticed."),
         say(Daniel, "I'll just lean on you until the counting, and then it's straight to bed. Nudge me at \"three\"."),
         countdown(),
         say(Daniel, "Mm? Is it new? Oh, good. I hope it's a gentle one, for us and everyone we feed. Night night."),

@@ -171,7 +171,7 @@ void eviction(PageBook& book) {
         say(Kyle, "I'll run alongside as far as the station. I might not be very fast today."),
         say(Bertha, "Take this book. It is due back in three weeks, and I shall be keeping count of the fine."),
         say(Jones, "Off on a trip, are we? That's nice. ...No, I know, Rachel. I know. Let me have it my way."),
-        say(Jennifer, "I'd already worked out what I would say at your wedding. It had the hen in it."),
+        say(Jennifer, "I'd been saving a veil for your wedding. The hen was going to carry it."),
         say(Charlie, "Those dreadful overalls. I shall look up the street for them every morning."),
         say(Margaret, "I packed you a cup from the house, and I carried it all this way, and I didn't even break it."),
         say(Kurtis, "I am instructed to collect the deeds. I find that I am in no hurry."),

@@ -11,7 +11,7 @@ void firstFriendship(PageBook& book) {
     book.branch(158, {
         say(Isabella, "Oh! {name}! Are you lost? The village is back the way you came, left at the big fern."),
         player(),
-        say(Isabella, "Only to say hello? All this way? Hello, then. Goodness. Hello."),
+        say(Isabella, "You came all this way to say hello. Hello, then. Goodness. Hello."),
         say(Isabella, "You must have tea. I do own a second cup, only I planted a seed in it. It seemed a waste, empty."),
         player(),
         say(Isabella, "No, no, it never came up. It can sulk just as well in a flowerpot. Sit down, I'll rinse."),
@@ -26,7 +26,7 @@ void firstFriendship(PageBook& book) {
             .ask(Isabella, {answer("I do.", +3000), answer("Not really.", -1000).thenPage(4)}),
     });
     book.branch(160, {
-        say(Isabella, "You do? I had a whole second explanation ready. It had moss in it."),
+        say(Isabella, "You do? Oh, good. I was about to bring moss into it."),
         say(Isabella, "People generally say \"how nice\" and look at the door. You're still looking at me."),
         say(Isabella, "Then you ought to meet the rest of the forest. I'll call at the farm one day and take you round."),
         say(Isabella, "And I think I'll leave that cup on the shelf for now, with nothing growing in it.").thenEnd(),
@@ -128,7 +128,7 @@ void firstDate(PageBook& book) {
         say(Isabella, "And yours is \"water them every day\". It's so bold. I've filled a page just thinking about it."),
         say(Isabella, "You'll do beautifully at the next Crop Festival. I shall be very strict with you, and you still will."),
         player(),
-        say(Isabella, "Me? Oh, no, I never enter. It wouldn't be kind."),
+        say(Isabella, "Oh, no, I never enter. It wouldn't be kind."),
         say(Isabella, "I grew up on a farm, you see. My parents have ninety acres, and they parked my pram in the leeks."),
         say(Isabella, "Mother taught me to count with beans. Father can tell you what a field had in it by licking his thumb."),
         say(Isabella, "I did enter a show once, back home, when I was seven. Just a little pumpkin I'd been seeing to."),
@@ -156,10 +156,10 @@ void secondDate(PageBook& book) {
         say(Isabella, "Ta-da! ...Don't gasp yet. There ought to be a basket. Oh, I must have left it on the table at home."),
     });
     book.branch(175, {
-        say(Isabella, "Not on the table. Not under the bed. No, I did carry it out, I remember apologising to a bramble."),
+        say(Isabella, "Not on the table. Not under the bed. No, I did carry it out, a bramble tried to keep the napkins."),
         say(Isabella, "Then somebody's taken it. In my forest! Who would do such a thing?").does(face(Isabella, South)),
         player(),
-        say(Isabella, "Bears? *gasp* But they'd be so far from home, the poor... We haven't any bears. That was a joke. I see."),
+        say(Isabella, "*gasp* Bears! But they'd be so far from home, the poor... We haven't any bears. Oh, you're teasing."),
     });
     book.branch(176, {
         say(Isabella, "*gasp* Don't move. There, by the signpost. That stray cat has crumbs in its whiskers."),
@@ -179,7 +179,7 @@ void secondDate(PageBook& book) {
         say(Isabella, "Then there's only the festival grounds left. ...Is that a bit of my pastry? It is. This way."),
     });
     book.branch(180, {
-        say(Isabella, "There you are. Now, nobody's angry. Just tell us where the rest of it is, and you may keep the trout."),
+        say(Isabella, "Hello, puss. Now, nobody's angry. Just tell us where the rest of it is, and you may keep the trout."),
         say("Cat", "...Urrp."),
         say(Isabella, "All of it? The whole cake? But you're smaller than the cake!"),
     });
@@ -194,7 +194,7 @@ void secondDate(PageBook& book) {
         onPage(2),
         say(Isabella, "You needn't be brave about it. I can hear your stomach from here."),
         player(),
-        say(Isabella, "Fun? You had fun? Which part?"),
+        say(Isabella, "You enjoyed it! Which part?"),
         say(Isabella, "...I did tell a cat to use a fork. *giggle* And I asked Rick if he'd seated anyone with a tail!"),
         say(Isabella, "Oh dear, I've got hiccups. And I'd been up since five with that pie, I was all ready to cry."),
         say(Isabella, "You're like a sunflower. Wherever the bright bit is, you've turned round to it. Turn this way."),
@@ -221,7 +221,7 @@ void proposalAndWedding(PageBook& book) {
         engaged(Isabella, say(Isabella, "Oh, {name}! To think we both came here from somewhere else, and both took! Oh, I'm watering you. Sorry.")),
 
         onPage(1),
-        refused(say(Isabella, "Oh. I thought you felt... I've picked it too early, haven't I? I of all people. I'm so sorry.")),
+        refused(say(Isabella, "I thought you felt... I've picked it too early, haven't I? I of all people. I'm so sorry.")),
     });
     book.branch(186, {
         say(Jennifer, "First, we're all to listen to the trees. ...There. Isabella, will you have {name} as your {husband|wife}?"),
@@ -242,7 +242,7 @@ void firstMarried(PageBook& book) {
         say(Isabella, "It was yesterday's salad. It had been out in the rain since Tuesday, and I didn't like to hurt its feelings."),
         say(Isabella, "And now it's given me its cold. I'll just stand here until it's over. *sniff* Don't mind me."),
         player(),
-        say(Isabella, "Soup? Made by somebody else? ...Yes, please. With the carrots cut in circles."),
+        say(Isabella, "Soup made by somebody else... Yes, please. With the carrots cut in circles."),
     });
     book.branch(188, {
         say(Isabella, "You did them in circles. I can't taste a thing, and it's the best soup I ever had."),
@@ -268,7 +268,7 @@ void firstMarried(PageBook& book) {
         say(Isabella, "{name}? I've perked up! ...Gone out. Well, the bowl's been left to soak, so it can't be for good."),
     });
     book.branch(191, {
-        say(Isabella, "There you are! You've been running. And what's that, behind your back? Is it a bottle?"),
+        say(Isabella, "Oh! You've been running. And what's that, behind your back? Is it a bottle?"),
         player("!!!"),
         say(Isabella, "Cold medicine. You went all the way to the village for it. That's the dearest thing, and I can't."),
         say(Isabella, "I never take it. Look at the label. I can say \"chrysanthemum\", and I can't say one of these."),
@@ -276,7 +276,7 @@ void firstMarried(PageBook& book) {
             .ask(Isabella, {answer("Respect her wishes.", +3000), answer("Insist on her drinking it.", -1000).thenPage(1)}),
     });
     book.branch(192, {
-        say(Isabella, "Thank you. The running did me more good anyway. I've judged it, and you're best {husband|wife} in show.")
+        say(Isabella, "Thank you. The running did me more good anyway. I've judged it: best {husband|wife} in show.")
             .does(goToStep(15)).thenEnd(),
 
         onPage(1),
@@ -307,7 +307,7 @@ void secondMarried(PageBook& book) {
         say(Isabella, "Then I thought of you tramping to the farm at six each morning, and back in the dark, too tired to eat."),
         say(Isabella, "It wouldn't have been fair. You can't move a field. But I come up quite well from a cutting."),
         player(),
-        say(Isabella, "A few nights here, now and then? You'd do that, with the owl? You hate the owl."),
+        say(Isabella, "A few nights here, now and then. With the owl! You hate the owl."),
         say(Isabella, "Thank you, but no. I sat on my old step today, and it was perfect, and I kept wondering what you were doing."),
         say(Isabella, "I sleep better with you on one side than I ever did with trees on all four. Come in and see it, though."),
     });
@@ -356,7 +356,7 @@ void newYear(PageBook& book) {
         say(Isabella, "But some jay dropped an acorn once and never gave it a thought, and now there's my whole forest."),
         say(Isabella, "So I think it all counts, however small. It goes on spreading after you. Oh! They're starting!"),
         countdown(),
-        say(Isabella, "Happy New Year, {name}. May everything you plant come up, and one or two things you didn't."),
+        say(Isabella, "May everything you plant come up, {name}, and one or two things you didn't."),
         say(Isabella, "Now, let's go and drop acorns everywhere, and see what we've started."),
     });
 }

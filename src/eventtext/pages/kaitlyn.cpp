@@ -13,7 +13,7 @@ void firstFriendship(PageBook& book) {
         say(Kaitlyn, "The file came this morning. It is four pages long, and one of those is the invoice."),
         say(Kaitlyn, "Born in the city. Schooled in the city. The small bedroom of your parents' flat, with a view of a wall."),
         say(Kaitlyn, "Under Agricultural Experience, my man was able to find a pot of basil."),
-        say(Kaitlyn, "It lasted nine days."),
+        say(Kaitlyn, "It lasted until the Thursday."),
         player(),
         say(Kaitlyn, "There is no need to look like that. The neighbours all agreed that you tried."),
         say(Kaitlyn, "Here is my forecast. One morning your back will hurt, and the watering will wait until tomorrow."),
@@ -83,7 +83,7 @@ void secondFriendshipVisit(PageBook& book) {
         say(Kaitlyn, "I have heard it sobbed and I have heard it shouted. One man had set it to music."),
         say(Kaitlyn, "In all that time, complaining has not altered a single digit."),
         player(),
-        say(Kaitlyn, "Easy for ME? You think all this was simply left to me in a drawer?"),
+        say(Kaitlyn, "It was not easy. You think all this was simply left to me in a drawer?"),
         say(Kaitlyn, "I was left a house with a bad roof, and a hall full of grown men holding papers. I was fourteen."),
         say(Kaitlyn, "I read every page with a dictionary on my knee. Each coin I have, I got back or made myself."),
         say(Kaitlyn, "Nobody reconsidered anything for me. I know, because I asked."),
@@ -104,7 +104,7 @@ void secondFriendshipVisit(PageBook& book) {
         say(Kaitlyn, "There is Margaret, who is an entirely separate person."),
         say(Kaitlyn, "And there is... I get a very warm card every Winter from the people who insure the pool."),
         player(),
-        say(Kaitlyn, "Yes, I pay them! I pay all of them! I don't see what that has to do with it!"),
+        say(Kaitlyn, "Yes, I pay them! I pay all of them! I do not see what that has to do with it!"),
         say(Kaitlyn, "This meeting is over. You know where the door is. Please go and be on the other side of it."),
         player().does(goToStep(13)),
     });
@@ -150,7 +150,7 @@ void secondFriendshipOuting(PageBook& book) {
         say(Kaitlyn, "I have had this shore surveyed three times. None of the reports mentioned the sound."),
         say(Kaitlyn, "My shoulders have gone down. I had thought they were simply built up there."),
         say(Kaitlyn, "I have a question, and I would like it answered without tact."),
-        say(Kaitlyn, "Why don't you hate me? Everyone else manages it, and on far weaker grounds."),
+        say(Kaitlyn, "Why do you not hate me? Everyone else manages it, and on far weaker grounds."),
         player(),
         say(Kaitlyn, "Then you do not have the facts. I wanted this land, so I worked on your uncle for years."),
         say(Kaitlyn, "Whenever he swore off borrowing, I would call by and remark that the barn looked tired."),
@@ -188,7 +188,7 @@ void confessionScene(PageBook& book) {
 
         onPage(3),
         say(Kaitlyn, "No. Quite. I had it at seventy per cent that you would say so."),
-        say(Kaitlyn, "One cannot send a person bills and then expect... It was a sound decision. I'd have advised it."),
+        say(Kaitlyn, "One cannot send a person bills and then expect... It was a sound decision. I would have advised it."),
         say(Kaitlyn, "Well, now I have tried asking someone out, and I need never do it again as long as I live."),
     });
 }
@@ -234,7 +234,7 @@ void firstDateThreat(PageBook& book) {
         say(Kaitlyn, "Keep smiling, Rick. We can be seen from the table."),
         say(Kaitlyn, "Now. You will never speak to me like that in front of my guest again."),
         say(Rick, "This is my smile. And it's my restaurant."),
-        say(Kaitlyn, "It is, isn't it? You must be very attached to it."),
+        say(Kaitlyn, "It is, is it not? You must be very attached to it."),
         say(Rick, "Don't bother. I never borrowed a coin off you. I washed pots for five years so I wouldn't have to."),
         say(Kaitlyn, "I know. I had you looked into. I thought it showed real character."),
         say(Kaitlyn, "I only ask for one pleasant hour. What have I ever done to you?"),
@@ -287,7 +287,7 @@ void firstDateMeal(PageBook& book) {
     book.branch(125, {
         say(Kaitlyn, "There, you see? He is perfectly sweet once one takes an interest in his building."),
         player(),
-        say(Kaitlyn, "That? It was only business. We were discussing ventilation."),
+        say(Kaitlyn, "It was only business. We were discussing ventilation."),
         say(Kaitlyn, "People often look like that after talking to me. It wears off in a day or two."),
         say(Kaitlyn, "Eat your tart. ...Oh, that is annoying. It is wonderful."),
         player(),
@@ -312,12 +312,12 @@ void firstDateMeal(PageBook& book) {
 
         onPage(5),
         player(),
-        say(Kaitlyn, "Half each? As equal partners? ...Yes. I should like that. You owe the odd coin; you had more bread."),
+        say(Kaitlyn, "Half each, as equal partners. ...Yes. I should like that. You owe the odd coin; you had more bread."),
         say(Rick, "Half and half. Exact to the coin. Lovely. Thank you both.").does(goToStep(24)).thenEnd(),
 
         onPage(8),
         player(),
-        say(Rick, "The lot? Decent of you, {name}. Thanks. ...I'm going to go and stand over there now.").does(goToStep(30)),
+        say(Rick, "All of it. Decent of you, {name}. Thanks. ...I'm going to go and stand over there now.").does(goToStep(30)),
     });
 }
 
@@ -379,7 +379,7 @@ void secondDate(PageBook& book) {
     book.branch(137, {
         say(Kaitlyn, "So this is where you live, {name}. I know the floor area by heart, but I have never been in."),
         say(Kaitlyn, "The plans do not show that it is warm. Or that you own just the one saucepan lid."),
-        say(Kaitlyn, "No, I won't sit. If I sit, you will make tea, and I shall let you, and go home without saying it."),
+        say(Kaitlyn, "No, I shall not sit. If I sit, you will make tea, and I shall let you, and go home without saying it."),
         say(Kaitlyn, "I have been conducting an audit. Of myself. There are irregularities."),
         player(),
         say(Kaitlyn, "Item one. At the restaurant, when I sent you ahead to the table, I did not ask about the specials."),
@@ -450,7 +450,7 @@ void proposalScene(PageBook& book) {
         engaged(Kaitlyn, say(Kaitlyn, "You WOULD? That's two in a row! Quickly, to the square, while the market is up!")),
 
         onPage(4),
-        say(Kaitlyn, "Oh."),
+        say(Kaitlyn, "...I see."),
         say(Kaitlyn, "No, it's quite all right. It's only my eyes. They have started doing this lately."),
         say(Kaitlyn, "I thought I might have paid enough of it off by now. What I was, I mean."),
         refused(say(Kaitlyn, "Will I ever be good enough for you? No, don't answer. I'd only ask you for a date and a figure.")),
@@ -472,7 +472,7 @@ void firstMarriedResolve(PageBook& book) {
         say(Kaitlyn, "\"Without admitting liability...\" No. \"To whom I may have concerned...\" Oh, how do people DO this?"),
     });
     book.branch(144, {
-        say(Kaitlyn, "{name}! You might cough, or squeak, like other people. I was going over something with my parents."),
+        say(Kaitlyn, "{name}! You might cough, like other people. I was talking to my parents' portrait. It is the nearest I can get."),
         player(),
         say(Kaitlyn, "If you must know, I want to apologise. To the village. More or less all of it."),
         say(Kaitlyn, "They came to our wedding. They put on their good clothes and clapped, after everything."),
@@ -589,7 +589,7 @@ void firstMarriedLenna(PageBook& book) {
         say(Kaitlyn, "I know it does not cover the breakfasts. I didn't know about the breakfasts."),
         say(Kaitlyn, "I used to think that if people hated me, it meant I was safe. It meant nobody had cheated me."),
         say(Kaitlyn, "I'm so tired of it, Lenna. I'd like to come in for a bag of seeds, and be told about the weather."),
-        say(Lenna, "I had a speech for this. Years, I've been adding to it. And you're not the woman it's addressed to."),
+        say(Lenna, "I've been cross with you for three years. I was good at it. And you've gone and turned into somebody else."),
         say(Lenna, "Oh, go on, then. I forgive you. ...They say it'll stay fine till the weekend."),
         say(Kaitlyn, "Do they? Oh, I do hope so. Thank you."),
     });
@@ -604,12 +604,12 @@ void firstMarriedLenna(PageBook& book) {
 void secondMarried(PageBook& book) {
     book.branch(157, {
         say(Kaitlyn, "A letter came today. Some shares that I bought at fifteen have gone up forty times over."),
-        say(Kaitlyn, "I used to bring news like that out here. I would face the village, and feel about nine feet tall."),
+        say(Kaitlyn, "I used to bring news like that out here. I would face the village, and feel about ten feet tall."),
         say(Kaitlyn, "So I came out and tried it. Nothing. I only thought that it must be nearly time for supper."),
         say(Kaitlyn, "All those evenings I stood here being better than everyone. They were indoors, having a nice time."),
         say(Kaitlyn, "I go hot all over when I think of it. I am so ashamed of that girl."),
         player().does(face(ThePlayer, West)).does(face(Kaitlyn, East)),
-        say(Kaitlyn, "Proud? Of ME?"),
+        say(Kaitlyn, "...You are proud. Of me."),
         say(Kaitlyn, "You might warn a person. Nobody has said that since I was fourteen, and that was for a tomato."),
         say(Kaitlyn, "My father and I grew it in a bucket. It was quite green. He carried it round the village to show people."),
         say(Kaitlyn, "..."),
@@ -620,7 +620,7 @@ void secondMarried(PageBook& book) {
         say(Kaitlyn, "And last I would say, this is my {husband|wife}. I tried to evict the love of my life, and failed."),
         player(),
         say(Kaitlyn, "Hee hee! You have gone quite red. You know how I feel about tomatoes."),
-        say(Kaitlyn, "Come here. No, I don't care who is at the curtains... Mm."),
+        say(Kaitlyn, "Come here. No, I do not care who is at the curtains. Let them take minutes."),
         say(Kaitlyn, "I love you, {name}. You are still under Sundries, you know. It has become most of the book."),
     });
 }
@@ -643,7 +643,7 @@ void holidays(PageBook& book) {
         say(Kaitlyn, "I was not hinting. But your hands are very... Thank you. No, I did not say that you could stop."),
         countdown(),
         say(Kaitlyn, "A clean ledger! A hundred and twenty-four days, and I do not intend to let one chance go by."),
-        say(Kaitlyn, "Happy New Year, {name}. You may keep the hand until we get home."),
+        say(Kaitlyn, "You may keep the hand until we get home, {name}. That is my wish, and it is not negotiable."),
     });
 }
 

@@ -27,7 +27,7 @@ void firstFriendship(PageBook& book) {
         say(Kyle, "Really? I hit Jacob at half that speed once and he lay down till Thursday."),
         say(Kyle, "You didn't even step back! It was like running into a barn. What's your routine?"),
         player(),
-        say(Kyle, "Just the farm? Digging, hauling, up at six, no days off... That's a BRILLIANT routine."),
+        say(Kyle, "Only the farm! Digging, hauling, up at six, no days off... That's a BRILLIANT routine."),
         onPage(10),
         say(Kyle, "Anyway, it was my fault. I was looking at my stopwatch. I mostly steer from memory."),
         say(Kyle, "I'm sorry. Properly sorry. I'll put you in my training log, under Hazards."),
@@ -108,11 +108,11 @@ void firstDate(PageBook& book) {
         player(),
         say(Kyle, "Oh! Hi! I'm fine! That noise was the mat. Did you need something?").does(face(Kyle, South)),
         player(),
-        say(Kyle, "Lunch? Us? That's a date! Yes! Let's walk there, if you don't mind. In quite small steps."),
+        say(Kyle, "Lunch, us two! That's a date! Yes! Let's walk there, if you don't mind. In quite small steps."),
     });
     book.branch(315, {
         say(Rick, "Oh, good. The one who jogs on the spot in my queue."),
-        say(Kyle, "Hi, Rick! A table for two, please. TWO. I'm on a date."),
+        say(Kyle, "Hi, Rick! Two of us, please. TWO. This is a date!"),
         say(Rick, "I know. You told the whole street. It came through the wall."),
         say(Kyle, "Have you got anywhere romantic? With room to straighten a leg?"),
         say(Rick, "Far corner. It's clean, and I can't hear it from the counter. Go."),
@@ -154,7 +154,7 @@ void firstDate(PageBook& book) {
         say(Rick, "Meat has to rest, Kyle. Get somebody to explain the word."),
     });
     book.branch(320, {
-        say(Kyle, "Mmf. Sho the shecret ish, you chew every moufful firty timesh..."),
+        say(Kyle, "Mmf. So the shecret is... mmf... you chew every mouthful thirty times..."),
         player(),
         say(Kyle, "...Sorry. That landed quite near you."),
         say(Kyle, "I usually eat while I'm running. So! What have you been up to all week?"),
@@ -162,7 +162,7 @@ void firstDate(PageBook& book) {
         say(Kyle, "All that, and next day you water the whole lot AGAIN? And people call me obsessed."),
         say(Kyle, "I've just been training. Ten laps, breakfast, weights, twenty laps. On Sundays I go the other way."),
         player(),
-        say(Kyle, "For money? Oh! No, I've got a job. I'm the builder. And the plumber. Didn't you know?"),
+        say(Kyle, "Oh! Not for money. I've got a job. I'm the builder. And the plumber. Didn't you know?"),
         say(Kyle, "Half the roofs here are mine, and all the U-bends. People think I'm just visiting very fast."),
         say(Kyle, "I learned on your farmhouse, actually. Your uncle held the ladder and got out of breath."),
         say(Kyle, "He couldn't pay, so he gave me this stopwatch. Then he'd borrow it back and call my laps."),
@@ -205,7 +205,7 @@ void secondDate(PageBook& book) {
     book.branch(328, {
         say(Kyle, "Wait, wait, stop a second. I never knew arms swung so much. What do they do it FOR?"),
         player(),
-        say(Kyle, "Out of ten? Oh, about a two. ...Per finger."),
+        say(Kyle, "About a two, out of ten. ...Per finger."),
         say(Kyle, "I need ice. There's some at home. If we meet anybody, this is a cool-down lap."),
     });
     book.branch(329, {say(Kyle, "Good thing you're here, or I'd be nosing the fridge open. The ice is behind the cucumbers.")});
@@ -215,7 +215,7 @@ void secondDate(PageBook& book) {
         say(Kyle, "...That rumble was the pipes."),
         say(Kyle, "All right, it was me. I skipped breakfast to be lighter. There's soup, but I can't lift a spoon."),
         player(),
-        say(Kyle, "You'll what? Oh, no. No. Just put the bowl on the floor and I'll work something out."),
+        say(Kyle, "Oh, no. No, you won't. Just put the bowl on the floor and I'll work something out."),
         player(),
         say(Kyle, "Fine. FINE. But nobody hears about this, and the spoon is not a train."),
     });
@@ -234,7 +234,7 @@ void secondDate(PageBook& book) {
 // Back at the festival grounds, where lap nineteen was never finished.
 void proposalPages(PageBook& book) {
     book.branch(332, {
-        say(Kyle, "{name}! Hff... there you are... hff... don't go anywhere..."),
+        say(Kyle, "{name}! Hff... found you... hff... don't go anywhere..."),
         say(Kyle, "..."),
         say(Kyle, "Funny. I only walked here, and I can't get my breath. Will you come with me? It's not a race."),
     });
@@ -309,7 +309,7 @@ void secondMarried(PageBook& book) {
         say(Kyle, "That's true, not one house here has a lock! I should know, I've rehung most of the doors."),
         say(Kyle, "I ordered one in once, but nobody wanted to go first. It seemed rude."),
         player().does(all({face(ThePlayer, North), face(Kyle, South)})),
-        say(Kyle, "You had THREE in the city? On one door? How did people get in to borrow things?"),
+        say(Kyle, "THREE, in the city. On one door! How did people get in to borrow things?"),
         say(Jennifer, "Oh, look, Charlie, they've forgotten we're here. Darlings! I've had an idea.")
             .does(all({face(ThePlayer, East), face(Kyle, East)})),
         say(Jennifer, "A double date! I marry people, and then I never get to see how they turn out."),
@@ -340,8 +340,8 @@ void secondMarried(PageBook& book) {
         say(Kyle, "I can tell! I could eat these before every run. What's in them?"),
         say(Jennifer, "Beetles, mostly, from under the woodpile. The chewy part is slug."),
         say(Kyle, "..."),
-        say(Kyle, "......"),
-        say(Kyle, "........."),
+        say(Kyle, "..."),
+        say(Kyle, "..."),
         say(Kyle, "NINE! I HAD NINE! I CAN FEEL THEM DOING LAPS! WATER! WHERE'S THE WATER?!"),
     });
     book.branch(347, {
@@ -393,7 +393,7 @@ void newYear(PageBook& book) {
         say(Kyle, "Who was I talking to? Oh, nobody. Don't worry about it. I just think they've done well."),
         say(Kyle, "Ooh, only seconds to go! Here it comes! I love it when other people count!"),
         countdown(),
-        say(Kyle, "Happy New Year, {name}! This year I'll be the strongest and fastest alive. You can tie."),
+        say(Kyle, "Right, {name}! This year I'll be the strongest and fastest alive. You can tie."),
     });
 }
 

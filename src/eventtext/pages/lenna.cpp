@@ -60,7 +60,7 @@ void secondFriendship(PageBook& book) {
     });
     book.branch(28, {
         say(Lenna, "Sorry, I'm on your pier. It was as far as I could walk without getting wet."),
-        say(Lenna, "I made Rachel cry. Rachel! She says sorry to doors."),
+        say(Lenna, "I made Rachel cry. Rachel! She carries spiders out in a cup."),
         say(Lenna, "Everything we had is in those crates. If I sell nothing for twelve days, I don't know what we eat."),
         say(Lenna, "Jacob thinks it's a bit tight. I fall asleep on the ledger most nights, keeping it looking a bit tight."),
         say(Lenna, "But \"it should go to somebody who can\"? I talked to that poor girl just the way Kaitlyn would.")
@@ -148,7 +148,7 @@ void spaghetti(PageBook& book) {
         say(Lenna, "Then we like the same thing! Oh, that's good news. It's so much cheaper in bulk."),
         say(Lenna, "Mm. So this is what it's like sitting down. Now tell me about the farm. What did you do yesterday?"),
         player(),
-        say(Lenna, "All that? And then what did you do after lunch? ...What do you mean, what lunch?"),
+        say(Lenna, "That's a whole morning. And after lunch? ...What do you mean, what lunch?"),
         say(Lenna, "You mustn't work like that. You'll start waking up at the desk with a blanket you don't remember fetching."),
         say(Lenna, "So I've heard. Here, have my last meatball, and let me see you sit still for the whole of it."),
     });
@@ -260,7 +260,7 @@ void secondDate(PageBook& book) {
     });
     book.branch(55, {
         say(Lenna, "All the way round, and I didn't deliver a single thing. Thank you. I didn't know evenings were so long."),
-        say(Lenna, "*kiss*"),
+        say(Lenna, "Well. One delivery. *kiss*"),
         say(Lenna, "That was meant for the forest, but there was the fern. I didn't want to carry it forward."),
         say(Lenna, "Goodnight, {name}. I'm going home the long way, by the square, and I don't think I'll even trot."),
     });

@@ -223,7 +223,7 @@ void proposalPages(PageBook& book) {
         engaged(Malcolm, say(Malcolm, "Too soon, yeah. One wave at a time. Wedding first. I'll tell you more about Trout on the way.")),
 
         onPage(5),
-        refused(say(Malcolm, "Oh. Whoa. I didn't write anything down for that. I'll just... shut the oyster.")),
+        refused(say(Malcolm, "Whoa. Okay. Didn't see that wave coming. I'll just... shut the oyster.")),
     });
     book.branch(293, {
         say(Jennifer, "We're binding their hands with fishing line today. Malcolm, will you have {name} as your {husband|wife}?"),
@@ -259,7 +259,7 @@ void firstMarried(PageBook& book) {
         player(),
         say(Malcolm, "You do, you had them on the pier that time it rained. You eat the corners first. I'll get six boxes."),
         player(),
-        say(Malcolm, "Four boxes. And we'll swap the grape jam for any other jam. Right, I can't see over this. Where's the till?"),
+        say(Malcolm, "Four boxes. And one jar of every jam, so none of them feel left out. Right, I can't see over this. Where's the till?"),
     });
     book.branch(296, {
         clerk("That's a lot of food. Don't you two live on a farm? Where it comes out of the floor?",
@@ -308,7 +308,7 @@ void secondMarried(PageBook& book) {
         say(Malcolm, "..."),
         say(Malcolm, "Done! We're forty gold up. Or it's the date. Either way I'm shutting the book. What's going on?"),
         player(),
-        say(Malcolm, "A walk? Just for the walking? Love it. Let me find my keys, and then let me find the lock."),
+        say(Malcolm, "Walking, just for the walking. Love it. Let me find my keys, and then let me find the lock."),
     });
     book.branch(300, {
         say(Malcolm, "Night, shop. Still feels funny, leaving. I used to just turn the sign round and fall over backwards."),
@@ -357,7 +357,7 @@ void secondMarried(PageBook& book) {
         say(Malcolm, "I used to watch you from the water, going up and down with your little can. Bravest thing I ever saw."),
         say(Malcolm, "So is there anything? That scares you? You can say. I'll go first at it, I owe you one."),
         player(),
-        say(Malcolm, "That I'd drift off one day? Stop loving you, and not even notice? Oh, {name}. Here, look at my hand."),
+        say(Malcolm, "You're scared I'll drift off one day. Stop loving you, and not even notice. Oh, {name}. Here, look at my hand."),
         say(Malcolm, "\"Keys.\" \"Wax.\" \"Wednesday.\" That's everything I'm worried I'll lose. Check the other one too."),
         say(Malcolm, "You're not on there. I went to put your birthday once, and I already knew it. I know all of you like that."),
         say(Malcolm, "So I'm not going to stop. Not when we're old, not ever. You can tell the fish I'm staying."),
@@ -403,7 +403,7 @@ void newYear(PageBook& book) {
         say(Malcolm, "Might just be Winter. Thirty-one days of looking at the sea and not getting in. I've been wearing a sock."),
         say(Malcolm, "Your bits were slow too, but I was doing that on purpose. Oh, hey, they're counting. Is that for us?"),
         countdown(),
-        say(Malcolm, "Happy New Year, {name}! Let's not waste a minute of this one. Sitting on the pier doesn't count as wasting."),
+        say(Malcolm, "Let's not waste a minute of this one, {name}. Sitting on the pier doesn't count as wasting."),
     });
 }
 

@@ -31,14 +31,14 @@ void welcome(PageBook& book) {
         player(),
         say(Lenna, "{name}! Of course it is. And now you're back to run the farm. He'd be so pleased."),
         player(),
-        say(Lenna, "Sell it? Oh. But you've only just... You haven't even been inside."),
+        say(Lenna, "Oh, don't say sell. You've only just... You haven't even been inside."),
         say(Lenna, "Give it a chance first. One season. If you hate it, I'll paint the For Sale sign myself."),
         narrate("She is trying hard to look as if she doesn't mind. What will you tell her? (Click an answer.)")
             .when(byTouch(), "She is trying hard to look as if she doesn't mind. What will you tell her? (Tap an answer.)")
             .ask(Lenna, {answer("All right, I'll stay."), answer("We'll see...").thenPage(1)}),
     });
     book.branch(7, {
-        say(Lenna, "You will? Oh, good! I had four more arguments ready, and two of them were just the sea.").thenPage(6),
+        say(Lenna, "You will? Oh, good! I was running out of sea to point at.").thenPage(6),
 
         onPage(1),
         say(Lenna, "\"We'll see.\" People say that in the shop, and then they put it back on the wrong shelf."),

@@ -10,7 +10,7 @@ void firstFriendship(PageBook& book) {
     book.branch(199, {
         say(Rachel, "G-good day, and how may I help you. Smile. Oh. I wasn't meant to read that bit out."),
         player(),
-        say(Rachel, "A parcel from home? Yes! It came on the early boat. I'll fetch it. I'm good at the fetching part."),
+        say(Rachel, "Oh, your parcel from home! It came on the early boat. I'll fetch it. I'm good at the fetching part."),
     });
     book.branch(200, {
         say(Rachel, "One parcel for {name}, smelling of biscuits. If you take that end, I'll just let go of..."),
@@ -47,11 +47,11 @@ void firstFriendship(PageBook& book) {
 // An invitation to the farm, which she has read about in the wrong sort of book.
 void secondFriendship(PageBook& book) {
     book.branch(204, {
-        say(Jones, "Ah, there you are! I've been expecting you. Or else a crate of hinges. Which are you?"),
+        say(Jones, "Ah, good afternoon! I've been expecting you. Or else a crate of hinges. Which are you?"),
         player(),
         say(Jones, "The farmer, of course. And what are we sending off today?"),
         player(),
-        say(Jones, "Nothing? You've come to ask Rachel round? For the afternoon? Well, now. I shan't forget THAT."),
+        say(Jones, "Nothing at all, and you've come to ask Rachel round. For the afternoon! Well, now. I shan't forget THAT."),
         say(Jones, "Rachel! Come out of the back, pet, there's a caller! No, I've already said you're in!"),
     });
     book.branch(205, {
@@ -84,19 +84,19 @@ void secondFriendship(PageBook& book) {
     });
 }
 
-// Eleven labels, in the wrong order.
+// Numbered labels, in the wrong order.
 void confessionScene(PageBook& book) {
     book.branch(208, {
         say(Rachel, "Oh no, you're here. I mean, you live here. I only came behind the barn to practise."),
         say(Rachel, "Good day, um... Oh, no. It's gone. I've written it on so many parcels. It's... {name}! {name}."),
         player(),
-        say(Rachel, "I'm quite well! I always go this colour. I have a few remarks prepared, on eleven labels."),
+        say(Rachel, "I'm quite well! I always go this colour. I have a few remarks prepared, on labels. Numbered."),
         say(Rachel, "Only I dropped them on the way, and some have stuck together, and one's on a seagull."),
         say(Rachel, "So I'll skip to the part where I do this."),
         narrate("Rachel holds out a silver ring. It is shaking so much that it looks like two."),
         say(Rachel, "P-PLEASE MARRY ME!"),
         say(Rachel, "..."),
-        say(Rachel, "No! No, no, that's not even one of the eleven! That's from a different pile! Please un-hear it!"),
+        say(Rachel, "No! No, no, that's not even one of the numbered ones! That's from a different pile! Please un-hear it!"),
         say(Rachel, "Breathe, Rachel. In, like smelling a new book. Out, like cooling soup. Book... soup. Book..."),
         player("*Fffffff...*"),
         say(Rachel, "You're doing the soup. Nobody's ever done it with me before. They usually go and get Grandpa."),
@@ -119,7 +119,7 @@ void firstDate(PageBook& book) {
         say(Rachel, "And I gather we're meant to go on a date at some point."),
         say(Rachel, "There's no hurry! Any time this year. Or I could go on my own and tell you how it went."),
         player(),
-        say(Rachel, "Dinner out? Oh, I couldn't. There's chewing, and there's Rick. I was thinking of something smaller."),
+        say(Rachel, "Oh, I couldn't, not dinner out. There's chewing, and there's Rick. I was thinking of something smaller."),
         say(Rachel, "There's one place where you're actually not allowed to chat. How does the Library sound?")
             .ask(Rachel, {answer("Sounds lovely.", +3000), answer("Sounds boring.", -1000).thenPage(3)}),
     });
@@ -145,7 +145,7 @@ void firstDate(PageBook& book) {
     book.branch(214, {
         say(Rachel, "This is my shelf. Well, it's everyone's, but that worn bit of floor is me."),
         player(),
-        say(Rachel, "My favourite? Fantasy. But only the kind where the hero's got a cold and they have to send the cook."),
+        say(Rachel, "Fantasy, always. But only the kind where the hero's got a cold and they have to send the cook."),
         say(Rachel, "Anyone can be brave with a prophecy! It's cheating! Give me someone who's sick in a hedge and STILL goes."),
         say(Rachel, "Sorry, Bertha."),
         say(Rachel, "When I was small I used to bring them home with me, in my head. I had a whole company of archers."),
@@ -155,7 +155,7 @@ void firstDate(PageBook& book) {
     });
     book.branch(215, {
         say(Rachel, "This one, p-please."),
-        say(Bertha, "Another dragon. I have nine volumes on the history of drainage, and every word of them happened."),
+        say(Bertha, "Another dragon. I have four volumes on the history of drainage, and every word of them happened."),
         say(Bertha, "Still, it is made of paper. Hand it here."),
         say(Rachel, "I'll try the drainage next time. I did like the cover."),
         say(Bertha, "You said so last year. Two weeks from today, Rachel, and before I close. I do not send reminders."),
@@ -256,7 +256,7 @@ void proposalScene(PageBook& book) {
         engaged(Rachel, say(Rachel, "No, no, I'm fine! Who needth a tongue? Get Jennifer, quick. I only have to manage \"I do.\"")),
 
         onPage(4),
-        say(Rachel, "Oh. Wath it the lithp? I could come back on Thurthday. It might have gone down by then."),
+        say(Rachel, "Wath it the lithp? I could come back on Thurthday. It might have gone down by then."),
         player(),
         refused(say(Rachel, "You're not ready. No, I know how that feelth. You waited for me, tho I can wait for you.")),
     });
@@ -274,7 +274,7 @@ void proposalScene(PageBook& book) {
 // Rachel does the talking at Rick's.
 void firstMarried(PageBook& book) {
     book.branch(228, {
-        say(Rachel, "There you are, honey. Keep your boots on. I'd like us to have dinner at Rick's. Now, while it's empty."),
+        say(Rachel, "Oh, good, you're back, honey. Keep your boots on. I'd like us to have dinner at Rick's. Now, while it's empty."),
         player(),
         say(Rachel, "Yes, that Rick. And I want to do all the talking. The table, the order, everything."),
         say(Rachel, "I can manage nearly everyone now. It's just the snappy ones. Rick, or Kaitlyn. I go stiff as a plank."),
@@ -303,7 +303,7 @@ void firstMarried(PageBook& book) {
         say(Rachel, "S-sorry! The soup, then. No, there's onion. The shrimp. Or... how many shrimp is it?"),
         say(Rick, "Six. It has always been six. Do you want their names?"),
         say(Rachel, "They have n-names?"),
-        say(Rick, "And that's the sauce gone. Three hours. It's a menu, Rachel. Nine dishes. A gull could do it."),
+        say(Rick, "And that's the sauce gone. Three hours. It's a menu, Rachel. Five dishes. A gull could do it."),
         say(Rachel, "I know, I'm s-sorry, I had it all ready, I only n-need a..."),
         say(Rick, "Then SAY it. Or go home, and let someone have the chair who can finish a sentence."),
         say(Rachel, "I c-can't... I was doing so w-well... *sob* Excuse me!"),
@@ -379,7 +379,7 @@ void secondMarried(PageBook& book) {
         say(Rachel, "Bertha, I've come to give myself up. Here's my card. You'll want to cut it in half."),
         say(Bertha, "Shall I? On what charge?"),
         say(Rachel, "I've lost The Dragon's Clerk Gives Notice. You trusted me with it, and it's gone."),
-        say(Rachel, "I'll pay for it. I'll dust. I'll read the history of drainage, all nine volumes."),
+        say(Rachel, "I'll pay for it. I'll dust. I'll read the history of drainage, all four volumes."),
         say(Bertha, "That is tempting. However, it is on the shelf. You returned it two days ago."),
         say(Rachel, "I... did what?"),
         say(Bertha, "You came in at ten, with red eyes and one slipper, and laid it on this desk like a wreath."),
@@ -408,9 +408,9 @@ void couplesDate(PageBook& book) {
 void newYear(PageBook& book) {
     book.branch(475, {
         say(Rachel, "*yawn* I'm awake. That was a long blink. I'm not going to drop off on the very last page."),
-        say(Rachel, "I want to keep this year, with you in it, somewhere dry, and get it out often. Oh! They're starting!"),
+        say(Rachel, "I want to keep this year, with you in it, somewhere dry, and get it out often. Shh! It's the counting!"),
         countdown(),
-        say(Rachel, "Happy New Year, {name}. Let's have so much to remember that we need another shelf."),
+        say(Rachel, "Let's have so much to remember, {name}, that we need another shelf."),
     });
 }
 

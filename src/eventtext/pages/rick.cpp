@@ -8,9 +8,9 @@ namespace {
 // The player wants something to take away, and it is not even on the menu.
 void firstFriendship(PageBook& book) {
     book.branch(396, {
-        say(Rick, "Nine dishes on that board, and there's no wrong answer. Pick one and sit down."),
+        say(Rick, "Five dishes on that board, and there's no wrong answer. Pick one and sit down."),
         player(),
-        say(Rick, "To take AWAY? Away where? I bought chairs. Nobody has ever asked me that."),
+        say(Rick, "Take-AWAY. Away where? I bought chairs. Nobody has ever asked me that."),
         say(Rick, "Oh, I see. They're all tables for two. Scared to be seen eating on your own, are you?")
             .ask(Rick, {answer("I'm a little busy.", +3000), answer("None of your business!", -1000).thenPage(7)}),
     });
@@ -54,7 +54,7 @@ void secondFriendship(PageBook& book) {
         say(Rick, "Knock. Listen to the city talking. Nobody knocks here. Jones came into my bathroom with a parcel."),
         say(Rick, "You walk into my place whenever you like, and I don't stand there clutching a spoon at you."),
         player(),
-        say(Rick, "What did I want? To see how your cooking was coming on. Anyone who orders toast is a worry."),
+        say(Rick, "I wanted to see how your cooking was coming on. Anyone who orders toast is a worry."),
         say(Rick, "I'd even written you out some tips. Both sides of the card. There's a diagram."),
         say(Rick, "Well, it's staying in my pocket. You can find out about that back pan by yourself.").does(goToStep(9)).thenEnd(),
 
@@ -118,7 +118,7 @@ void firstDate(PageBook& book) {
     book.branch(410, {
         say(Lenna, "{name}! Are you our waiter? Oh, the farm's not doing that badly, is it?"),
         player(),
-        say(Jacob, "Rick let you HELP? I passed him a fork once. He washed it in front of me."),
+        say(Jacob, "Rick's letting you HELP. I passed him a fork once. He washed it in front of me."),
         say(Lenna, "They're going out, Jacob. This is probably his idea of a weekend away."),
         say(Lenna, "I think it's sweet. Spaghetti and meatballs for me, please. You'll want to lick that pencil."),
         say(Jacob, "Pumpkin soup. I hear you don't have to chew it."),
@@ -174,8 +174,8 @@ void firstDateVerdicts(PageBook& book) {
     });
     book.branch(417, {
         say(Rick, "Well? Let's have it."),
-        say(Kaitlyn, "It was precisely medium. I had a complaint prepared, and now it is wasted."),
-        say(Rick, "Keep it in a cool place. It'll do for next week."),
+        say(Kaitlyn, "It was precisely medium. I had so looked forward to sending it back."),
+        say(Rick, "Come again next week. I'll try to let you down."),
         say(Kaitlyn, "One forgets how good the food is here, when it is generally brought by you."),
         say(Kaitlyn, "You should retain this waiter. Not once was I sighed at."),
         say(Rick, "I'll have that painted over the door. Drink your ice."),
@@ -204,7 +204,7 @@ void firstDateVerdicts(PageBook& book) {
 // On the pier, Rick asks for a review of something other than his cooking.
 void secondDate(PageBook& book) {
     book.branch(419, {
-        say(Rick, "There you are, {name}. I'm going to stand here. If you wanted to be alone, you can do it next to me."),
+        say(Rick, "Don't get up, {name}. I'm going to stand here. If you wanted to be alone, you can do it next to me."),
         player(),
         say(Rick, "No, nothing's wrong. I've shut up shop and I'm looking at the sea. People do. It's where the crab lives."),
         say(Rick, "..."),
@@ -218,11 +218,11 @@ void secondDate(PageBook& book) {
         say(Rick, "Deep down. Like a potato. ...Thanks. I'd got myself ready for something else."),
         say(Rick, "I still don't see why you bothered digging. You like people. You say good morning to bees."),
         player(),
-        say(Rick, "Jones's soup? That isn't kindness. He gets extra because I misjudge the ladle. Every day, yes."),
+        say(Rick, "Jones's soup isn't kindness. He gets extra because I misjudge the ladle. Every day, yes."),
         say(Rick, "..."),
         say(Rick, "Anyway. Those cooking tips I keep sticking on your fridge. Are you using them?"),
         player(),
-        say(Rick, "All of them? Even the one that's just \"SALT\", underlined?"),
+        say(Rick, "All of them. Even the one that's just \"SALT\", underlined."),
         say(Rick, "Keep that up for forty years and you'll be nowhere near as good as me. That was a joke. It's also true."),
         player(),
         say(Rick, "I had a head start. Five years washing pots in a cellar, learning the sauces from what was stuck on."),
@@ -311,7 +311,7 @@ void firstMarried(PageBook& book) {
         player().thenEnd(),
 
         onPage(3),
-        say(Rick, "Hah. That hurt. Listen, though. That's the only thing wrong with it. The pastry's as good as mine."),
+        say(Rick, "Hah. Good, you can take it. Listen, though. That's the only thing wrong with it. The pastry's as good as mine."),
         say(Rick, "When I met you, you couldn't hold a knife. Now you're one jar away from a perfect tart."),
         say(Rick, "What's the fork for? You're not going to EAT it. They put that on the roads in Winter."),
         player(),
@@ -323,8 +323,8 @@ void firstMarried(PageBook& book) {
     book.branch(431, {
         say(Rick, "Eggs, and the end of a loaf, and I can't remember a better meal. Hunger. I wish I could get it in jars."),
         player(),
-        say(Rick, "Did I? So I did. The whole meal sitting down, on a cushion. Well, there was somebody to look at."),
-        say(Rick, "Leave the plates, I'll wash. You've got things to get on with. And I want to label something."),
+        say(Rick, "So I did. The whole meal sitting down, on a cushion. Well, there was somebody to look at."),
+        say(Rick, "Leave the plates, I'll wash. You've got things to get on with. And the sugar and the salt are getting labels."),
     });
 }
 
@@ -354,7 +354,7 @@ void secondMarried(PageBook& book) {
         say(Rick, "Duck, with cheese on toast. It has no right to work, {name}, and it's perfect. It's going on the menu."),
         say(Rick, "Sorry about the waiter. I'm no good at pretending. I spent long enough pretending I'd be a doctor."),
         player(),
-        say(Rick, "There was a second half? Where you bring the pudding, dressed as a {butler|maid}? Charlie MADE it?"),
+        say(Rick, "There was a second half. Where you bring the pudding, dressed as a {butler|maid}. And Charlie MADE it."),
         say(Rick, "..."),
         say(Rick, "No. I wouldn't have known where to look. I'd have ended up correcting how you held the tray."),
         say(Rick, "If you want a change from the usual, pick something where we both get to be us."),

@@ -29,7 +29,7 @@ void firstFriendship(PageBook& book) {
         say(Vanessa, "Back! Sorry, Jones started a story. ...{name}? I left you right by the counter."),
     });
     book.branch(73, {
-        say(Vanessa, "There you are. Whole shelf of gems, and you're looking at the bent nail."),
+        say(Vanessa, "Oi. Whole shelf of gems, and you're looking at the bent nail."),
         say(Vanessa, "First thing I ever made. I was six. Dad squinted at it for ages and said, \"It'll hold.\""),
         say(Vanessa, "So, fight off many robbers? ...No. Nobody's stolen a thing here in my whole life."),
         player(),
@@ -66,7 +66,7 @@ void secondFriendship(PageBook& book) {
         say(Vanessa, "Even the grown-ups. \"Those two got swapped in the pram.\" Ha ha. Every week."),
         say(Vanessa, "So one Summer we made a pact. We'd both turn out how we were supposed to."),
         say(Vanessa, "I wore a frock and said things were too heavy for me. Daniel took up spitting."),
-        say(Vanessa, "He was terrible. He kept apologising to the ground."),
+        say(Vanessa, "He was terrible. Spat like someone blowing out a candle, then looked worried."),
         say(Vanessa, "Three weeks, we lasted. And they laughed at us just the same, only now I itched."),
         say(Vanessa, "So we sat behind the smithy and called it off. The frock went in the forge."),
         say(Vanessa, "New pact. Anybody called him Daisy, I picked them up and put them somewhere else."),
@@ -92,7 +92,7 @@ void asksThePlayerOut(PageBook& book) {
     book.branch(77, {
         say(Vanessa, "Oi. Put that down a minute. No, nothing's broken. I can come round without something being broken."),
         player(),
-        say(Vanessa, "I'm no good at speeches. Tried one on the anvil and neither of us enjoyed it. So. Here."),
+        say(Vanessa, "I'm no good at this bit. Words come out of me like slag. So. Here."),
         narrate("Vanessa opens her fist. The silver ring in it is still warm from the forge."),
         say(Vanessa, "Guessed your size off your hoe handle. It's the fifth one I made. The other four were f-fine."),
         confession(Vanessa, "Will you have me for your girlfriend?\n(Note: You must reciprocate the ring\nwhich will cost you 5000 gold.)", 2),
@@ -201,7 +201,7 @@ void secondDate(PageBook& book) {
         say(Vanessa, "What? Oh. Went straight in your fridge without asking, didn't I? I don't even do that at Daniel's."),
         say(Vanessa, "Took my boots off, too. I never take my boots off. I know which of your floorboards creak."),
         say(Vanessa, "Feels like home, this place. More than mine does, lately. Mine's mostly a fire with a bed near it."),
-        say(Vanessa, "Come here and get kissed. Nobody's taking notes this time. ...Mm. Yeah. It's better slower."),
+        say(Vanessa, "Come here and get kissed. Nobody's taking notes this time. ...See? Better without an audience."),
         say(Vanessa, "Going now, while I still want to. Night, {name}. Those other five are mine, I've counted."),
     });
 }
@@ -224,7 +224,7 @@ void proposes(PageBook& book) {
         engaged(Vanessa, say(Vanessa, "Me. In l-love. I always thought it was something they made up to ruin films.")),
 
         onPage(2),
-        say(Vanessa, "Oh. Right. Glad it's dark, then."),
+        say(Vanessa, "Right. Good job it's dark in here."),
         say(Vanessa, "Well, I can't do that twice. When you're ready, you do the asking. You know where to get a ring."),
         refused(say(Vanessa, "How d'you say no to that, though? It had the ladder in and everything.")),
     });
@@ -334,9 +334,9 @@ void holidays(PageBook& book) {
     book.branch(472, {
         say(Vanessa, "Don't ask for my resolutions. Never make them. I don't like making things that break in a week."),
         say(Vanessa, "I just tell myself, right, next year's going to be better than this one. And then I see to it."),
-        say(Vanessa, "...That's a resolution, isn't it? Every year, I've been- Oh, they're counting! Cover your ears, I'm loud!"),
+        say(Vanessa, "...That's a resolution, isn't it? Every year, I've been- Oi, they've started! Cover your ears, I'm loud!"),
         countdown(),
-        say(Vanessa, "Happy New Year, {name}! Brand new, not a dent in it. Let's hit it with everything we've got."),
+        say(Vanessa, "There, {name}. Brand new, not a dent in it. Let's hit it with everything we've got."),
     });
 }
 

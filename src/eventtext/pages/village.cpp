@@ -96,7 +96,7 @@ void creditorCalls(PageBook& book) {
 
         // What she wants with it, and how it came to this.
         say(Lenna, "What do you even want with a farm? You've never touched a vegetable that wasn't on a plate."),
-        say(Kaitlyn, "Houses. Twenty-four of them, with sea views. Number nine will be roughly where you are standing."),
+        say(Kaitlyn, "Houses. Twenty-four of them, with sea views. One of them will be roughly where you are standing."),
         say(Lenna, "You'd pave it. He gave his whole life to this field, and you'd put a driveway on it."),
         say(Kaitlyn, "I did not make him borrow, {name}. He came to my door, hat in hand, after a storm took the roof."),
         say(Kaitlyn, "Then it was a bad harvest. Then a sick cow, on which he spent the price of three well ones."),
@@ -222,7 +222,7 @@ void lateNews(PageBook& book) {
         say(Daniel, "If I seem to nod off during the judging, give me a nudge. It's having to count them."),
     });
     book.branch(453, {
-        say(Jennifer, "Tomorrow's New Year's Eve! The last night of the whole year. I always feel I should apologise to it."),
+        say(Jennifer, "Tomorrow's New Year's Eve! The last night of the whole year. I always feel I should have got it something."),
         say(Jennifer, "We all meet in the square from eight, and stand about freezing until midnight. It's heavenly."),
         say(Jennifer, "And you have somebody to freeze with! Find them in the crowd, and you can count down together."),
         say(Jennifer, "Whoever you're looking at on the stroke of twelve, you keep all year. I made that up, but it works."),

@@ -37,6 +37,8 @@ constexpr std::array<Courtship, candidates.size()> courtships{{
 using Guests = std::array<Villager, 14>;
 constexpr std::array<int, 7> seatColumns{320, 352, 384, 416, 512, 544, 576};
 constexpr int firstSeatRow = 512;
+// The arch, the couple and both rows of guests, all above the text box.
+constexpr Point overTheAisle{256, 360};
 
 constexpr std::array<Guests, candidates.size()> guestLists{{
     {Rick, Jacob, Vanessa, Isabella, Daniel, Malcolm, Kyle, Bertha, Rachel, Jones, Charlie, Kaitlyn, Margaret, Kurtis},
@@ -99,7 +101,8 @@ void addProposal(Scene& s, Villager candidate) {
 
     s.resumesIn(rm_festival, weddingPending, 5,
                 {&World::decorateForWedding, weddingGuests(candidate), place(ThePlayer, {480, 448}, West),
-                 spawn(Jennifer, {464, 416}, South), spawn(candidate, {448, 448}, East), music(Music::love)});
+                 spawn(Jennifer, {464, 416}, South), spawn(candidate, {448, 448}, East), viewAt(overTheAisle),
+                 music(Music::love)});
     s.step(5, {text(vows)});
     s.step(scene::proposalEndStep, {setStage(candidate, proposed), candidate == Kaitlyn ? endAtTheMansion() : endOnTheFarm()});
 }

@@ -139,7 +139,7 @@ void firstMarried(Scene& s) {
     constexpr Point beforeThePicture{320, 160}, headOfTheStairs{528, 400};
 
     s.startsIn(rm_mansion2, on({Monday, Wednesday, Friday}) && hours(10, 16),
-               {dismiss(ThePlayer), spawn(Kaitlyn, beforeThePicture, North), viewFollows(Kaitlyn),
+               {dismiss(ThePlayer), spawn(Kaitlyn, beforeThePicture, North), viewAt({96, 64}),
                 spawn(Kurtis, {128, 320}, East), spawn(Margaret, {160, 320}, West), music(Music::light)});
     s.step(0, {text(143)});
     s.step(1, {block(Kaitlyn), walkIn(ThePlayer, {512, 384}, {368, 176}),
@@ -147,7 +147,7 @@ void firstMarried(Scene& s) {
     s.step(2, {unblock(beforeThePicture), faceEachOther(Kaitlyn), text(144)});
 
     // Refused, she sets off alone and gets as far as the doorstep.
-    s.step(3, {viewStays(), walk(Kaitlyn, headOfTheStairs)});
+    s.step(3, {walk(Kaitlyn, headOfTheStairs)});
     s.step(4, {face(ThePlayer, South), text(146)});
     s.step(5, {walk(Kurtis, {336, 208}), walk(Margaret, {368, 208})});
     s.step(6, {face(Margaret, North), text(147)});
@@ -158,7 +158,7 @@ void firstMarried(Scene& s) {
     // Or they leave together, past the servants.
     s.step(9, {walk(ThePlayer, {336, 336}).after(8), walk(Kaitlyn, {336, 368})});
     s.step(10, {bothFace(Kaitlyn, West), text(149)});
-    s.step(11, {viewStays(), walk(ThePlayer, {528, 368}).after(8), walk(Kaitlyn, headOfTheStairs)});
+    s.step(11, {walk(ThePlayer, {528, 368}).after(8), walk(Kaitlyn, headOfTheStairs)});
     s.step(12, {dismiss(ThePlayer), dismiss(Kaitlyn), text(150)});
 
     s.step(13, {setStage(Kaitlyn, onTheRound), fadeTo(rm_restaurant)});

@@ -20,7 +20,7 @@ void firstFriendship(Scene& s) {
 
 // The start and the finish of a race round the village.
 void secondFriendship(Scene& s) {
-    const Cue onlookers = all({viewAt({416, 328}), spawn(Lenna, {800, 384}, South), spawn(Rachel, {768, 384}, South),
+    const Cue onlookers = all({viewAt({416, 256}), spawn(Lenna, {800, 384}, South), spawn(Rachel, {768, 384}, South),
                                spawn(Vanessa, {800, 512}, North), spawn(Malcolm, {768, 512}, North), spawn(Rick, {736, 512}, North)});
 
     s.startsIn(rm_festival, hours(16, 20),

@@ -50,6 +50,20 @@ std::vector<std::string> wallRows(const Room& room) {
     return rows;
 }
 
+// The tiles that belong to the room, in tiles: all of them unless it is set in the dark.
+Box inside(const TerrainMap& map) {
+    int left = map.columns, top = map.rows, right = 0, bottom = 0;
+    forEach({0, 0, map.columns, map.rows}, [&](int column, int row) {
+        if (map.at(column, row)->outside) return;
+        left = std::min(left, column);
+        top = std::min(top, row);
+        right = std::max(right, column + 1);
+        bottom = std::max(bottom, row + 1);
+    });
+    if (right <= left || bottom <= top) return {0, 0, map.columns, map.rows};
+    return {left, top, right - left, bottom - top};
+}
+
 void writeLook(std::ostream& out, const Thing& thing) {
     const Sprite& sprite = *thing.sprite;
     out << " sprite=" << sprite.name << " plane=" << sprite.plane;
@@ -91,7 +105,9 @@ void writeThing(std::ostream& out, const Room& room, const Thing& thing) {
 
 void writeLayout(const Room& room, const std::filesystem::path& file) {
     std::ofstream out(file);
-    out << room.ground.columns << ' ' << room.ground.rows << ' ' << room.seasonal << '\n';
+    const Box shown = inside(room.ground);
+    out << room.ground.columns << ' ' << room.ground.rows << ' ' << room.seasonal << ' ' << shown.x << ' '
+        << shown.y << ' ' << shown.w << ' ' << shown.h << '\n';
     for (const std::string& row : wallRows(room)) out << row << '\n';
     for (const Thing& thing : room.things) writeThing(out, room, thing);
     if (!out.flush()) throw std::runtime_error(file.string() + ": cannot be written");

@@ -203,6 +203,8 @@ Terrain::Terrain(const Block& block, Library& library) {
             solid = true;
         else if (command == "upright")
             upright = true;
+        else if (command == "outside")
+            outside = true;
         else
             for (std::size_t season = 0; season < looks.size(); ++season) {
                 if (command != "in")

@@ -30,6 +30,7 @@ struct Terrain {
     int softness = -1;  // how far the edge wanders; below 0 it follows the tiles
     bool solid = false;
     bool upright = false;
+    bool outside = false;  // the dark around a room, which the view keeps out of sight where it can
     std::array<Look, 4> looks;
 };
 
