@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -78,7 +79,17 @@ void writeLook(std::ostream& out, const Thing& thing) {
         << " glow=" << radius * gamePixels;
 }
 
-void writeThing(std::ostream& out, const Thing& thing) {
+// The tiles that would be open but for its sprite, as room pixels: "solid=64:96,96:96".
+void writeFootprint(std::ostream& out, const Room& room, const Thing& thing) {
+    const char* separator = " solid=";
+    for (const auto& [column, row] : solidTiles(thing)) {
+        if (room.ground.at(column, row)->solid) continue;
+        out << std::exchange(separator, ",") << column * tileSize * gamePixels << ':'
+            << row * tileSize * gamePixels;
+    }
+}
+
+void writeThing(std::ostream& out, const Room& room, const Thing& thing) {
     const std::string when = thing.when.empty() ? "" : " when=" + thing.when;
     if (!thing.when.empty())
         for (const auto& [column, row] : solidTiles(thing))
@@ -87,6 +98,7 @@ void writeThing(std::ostream& out, const Thing& thing) {
     if (thing.kind == "wall" || isPainted(thing)) return;
     out << thing.kind << ' ' << thing.x * gamePixels << ' ' << thing.y * gamePixels << when;
     if (thing.sprite) writeLook(out, thing);
+    if (thing.sprite && !thing.sprite->solid.empty()) writeFootprint(out, room, thing);
     for (const auto& [key, value] : thing.values) out << ' ' << key << '=' << value;
     out << '\n';
 }
@@ -97,7 +109,7 @@ void writeLayout(const Room& room, const std::filesystem::path& file) {
     out << room.ground.columns << ' ' << room.ground.rows << ' ' << room.seasonal << ' ' << shown.x << ' '
         << shown.y << ' ' << shown.w << ' ' << shown.h << '\n';
     for (const std::string& row : wallRows(room)) out << row << '\n';
-    for (const Thing& thing : room.things) writeThing(out, thing);
+    for (const Thing& thing : room.things) writeThing(out, room, thing);
     if (!out.flush()) throw std::runtime_error(file.string() + ": cannot be written");
 }
 
