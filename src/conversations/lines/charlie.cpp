@@ -44,7 +44,7 @@ void seasons(Talks& t) {
         "What do you mean, everyone here wears the same clothes every day? I own this outfit TWELVE times!",
         {"My Winter jackets are in. These are for men, those for women. Or was it the other... They're for either.",
          "Wear whichever has your shoulders, I couldn't care less. Fashion is fashion. Just do up the belt."},
-        "A bride in the city wants a gown that's \"simple, but with everything\". I'm on my ninth bodice.",
+        "A bride in the city wants a gown that's \"simple, but with everything\". I've unpicked the bodice twice.",
         "Rachel ships all my city orders. She's never once met my eye, and never once creased a sleeve. A treasure.",
         "Have you seen the clothes in Japanese animation? Twenty buckles, to go to school! Why can't real people try?",
     });

@@ -97,7 +97,7 @@ void gifts(Talks& t) {
     t.say(topic::goldTooSoon, "Do you just walk up to people with that? It's a bit creepy. I'd back away if I were the type.");
     t.say(topic::goldRefused, "I want to say yes. I'm going to, I think. Just not now. Give me a long five minutes.");
     t.say(topic::goldJealous, "You're taken. I can't imagine having the energy for two. Or the nerve.");
-    t.say(topic::goldAccepted, "An engagement ring. For me. Yes. Yes! I don't even need to sleep on it.");
+    t.say(topic::goldAccepted, "A-an engagement ring. For me? Yes. Yes! I don't even need to sleep on it.");
 }
 
 void holidays(Talks& t) {
