@@ -67,7 +67,8 @@ void TextBox::advance() {
         talk(box, world_);
     len = characterCount(box.text);
     pos = 0;
-    if (box.event && box.ending == Box::Ending::none)
+    // Whoever speaks, in a scene or over the fence, is not left under the box or the read-outs.
+    if (box.ending == Box::Ending::none)
         if (const Figure* figure = speaker()) world_.bringIntoSight(*figure, besideTheBox);
     if (box.ending == Box::Ending::none) return;
     end();

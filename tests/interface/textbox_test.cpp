@@ -81,26 +81,32 @@ TEST_F(TextBoxTest, ThePlateShowsAMeterOnlyForCandidatesAndTheFarmsAnimals) {
 }
 
 // A speaker out of sight is brought into it; the view follows the player again once they move.
+// A scene's page and a chat over the fence alike.
 TEST_F(TextBoxTest, APageBringsItsSpeakerIntoSightUntilThePlayerMoves) {
     constexpr Point outside{256, 576}, aside{tileSize, 0};
-    visit(rm_farm);
-    player().position = outside;
-    step();
-    const Point followed = world().viewCorner();
-    const Rect lenna =
-        world().addWalker("Lenna", outside + Point{0, 10 * tileSize}, North, Hold::held).body();
-    world().openBox(BoxRequest::branch(23, 0));
-    waitUntil([&] { return pageTyped(); });
-    const Point corner = world().viewCorner();
-    const Rect view{corner.x, corner.y, viewSize.x, viewSize.y};
-    EXPECT_TRUE(view.contains({lenna.x, lenna.y}) && view.contains({lenna.x, lenna.y + lenna.h - 1}));
+    for (const bool chat : {false, true}) {
+        SCOPED_TRACE(chat ? "talk" : "event text");
+        visit(rm_farm);
+        player().position = outside;
+        step();
+        const Point followed = world().viewCorner();
+        Walker& lenna = world().addWalker("Lenna", outside + Point{0, 10 * tileSize}, North, Hold::crowd);
+        if (chat)
+            world().talkTo(lenna, false);
+        else
+            world().openBox(BoxRequest::branch(23, 0));
+        waitUntil([&] { return pageTyped(); });
+        const Point corner = world().viewCorner();
+        const Rect view{corner.x, corner.y, viewSize.x, viewSize.y}, body = lenna.body();
+        EXPECT_TRUE(view.contains({body.x, body.y}) && view.contains({body.x, body.y + body.h - 1}));
 
-    read();
-    step(20);
-    EXPECT_EQ(world().viewCorner(), corner);
-    player().position = outside + aside;
-    step();
-    EXPECT_EQ(world().viewCorner(), (followed + aside));
+        read();
+        step(20);
+        EXPECT_EQ(world().viewCorner(), corner);
+        player().position = outside + aside;
+        step();
+        EXPECT_EQ(world().viewCorner(), (followed + aside));
+    }
 }
 
 // Past the room's edge, under the box, if it must; and there it stays while the speakers can be seen.
