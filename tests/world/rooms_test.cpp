@@ -4,8 +4,8 @@
 #include "interface/hud.h"
 #include "roomentry/timetable.h"
 #include "scenes/places.h"
+#include "support/arrivals.h"
 #include "support/distances.h"
-#include "support/farmer.h"
 
 namespace furrow {
 namespace {
@@ -58,10 +58,6 @@ const std::map<RoomId, std::set<Exit>> exits{
     {rm_mansion2, {{rm_mansion, {608, 288}}}},
 };
 // clang-format on
-
-bool isEverEntered(RoomId room) {
-    return room != rm_farm_limited && room != rm_farm2;
-}
 
 std::set<Exit> exitsOf(Farmer& game, RoomId room) {
     game.enter(room, {});
@@ -167,12 +163,8 @@ private:
 };
 
 Tiles arrivalsIn(Farmer& game, RoomId room) {
-    Tiles arrivals;
-    for (const RoomId from : gameRooms())
-        for (const auto& [target, arrival] : exitsOf(game, from))
-            if (target == room && isEverEntered(from)) arrivals.insert(arrival);
-    if (room == rm_farmhouse) arrivals.insert(bedside);
-    if (room == rm_mansion2) arrivals.insert({416, 192});
+    Tiles arrivals = arrivalsByRoom(game)[room];
+    if (room == rm_mansion2) arrivals.insert({416, 192});  // where a load puts the player married to Kaitlyn
     return arrivals;
 }
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "support/farmer.h"
+#include "support/arrivals.h"
 #include "world/scenery.h"
 
 namespace furrow {
@@ -86,19 +86,12 @@ std::vector<Prop> smallPropsOf(const World& world) {
 }
 
 // Two farm rooms that no game enters.
-bool isPlayed(RoomId room) {
-    return room != rm_farm_limited && room != rm_farm2;
-}
-
-std::map<RoomId, Cells> arrivalsByRoom(Farmer& game) {
-    std::map<RoomId, Cells> arrivals;
-    for (const RoomId room : gameRooms()) {
-        if (!isPlayed(room)) continue;
-        game.enter(room, {});
-        for (const Warp& warp : game.world().warps) arrivals[warp.rm].insert(cellOf(warp.arrival));
-    }
-    arrivals[rm_farmhouse].insert(cellOf(bedside));
-    return arrivals;
+// The cells of each room's arrival points.
+std::map<RoomId, Cells> arrivalCells(Farmer& game) {
+    std::map<RoomId, Cells> cells;
+    for (const auto& [room, points] : arrivalsByRoom(game))
+        for (const Point point : points) cells[room].insert(cellOf(point));
+    return cells;
 }
 
 // The places of the room that people make for: its arrival points, exits, doorsteps and counters; on the
@@ -206,9 +199,9 @@ TEST(Ways, HaveNoSmallPropsInThem) {
         state.Event[flag::mineOpen] = season != Spring;
         if (season == Winter) state.Relation[Kaitlyn] = Relation::married;
         state.crop_plant.fill("Wheat"), state.crop_growth.fill(7);
-        auto arrivals = arrivalsByRoom(game);
+        auto arrivals = arrivalCells(game);
         for (const RoomId room : gameRooms()) {
-            if (!isPlayed(room)) continue;
+            if (!isEverEntered(room)) continue;
             game.enter(room, {});
             const auto found = survey(game.world(), placesIn(game.world(), arrivals[room]));
             SCOPED_TRACE(testing::Message()
