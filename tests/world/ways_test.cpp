@@ -1,6 +1,7 @@
 // The ways people walk: lamps, signs, benches and pots stand beside them, since grid movement does not slide
 // round anything. Each room is walked between the places that people make for, once as it stands and once
-// with its small props lifted out; a prop that lengthens a walk, or adds a turn to it, stands in a lane.
+// with its small props lifted out; a prop that lengthens a walk, or adds a turn to it, stands in a lane, and
+// one that walls in the last free side of a step squeezes the lane to a single tile.
 #include <set>
 #include <sstream>
 
@@ -122,8 +123,35 @@ Places placesIn(const World& world, const Cells& arrivals) {
 // How many walks between the places are slowed on the closed grid against the open one, and where.
 struct Survey {
     int walks = 0, slowed = 0, slowedMain = 0;
+    std::set<std::string> squeezing;  // the props that leave some walk a lane of one tile
     std::ostringstream report;
 };
+
+constexpr int doorway = 2;  // steps at each end of a walk, where doors and counters make the way narrow
+
+// Whether both sides of the walk's step into way[i] are walled in.
+bool narrow(const Grid& grid, const std::vector<Point>& way, std::size_t i) {
+    const Point step = way[i] - way[i - 1], side{step.y, step.x};
+    return grid.blocked(way[i] + side) && grid.blocked(way[i] - side);
+}
+
+// The props that wall in the last free side of a step of the walk, away from its ends. A prop at the mouth of
+// a stair or a bridge, which is a single tile wide anyway, narrows nothing.
+void squeeze(const std::vector<Point>& way, const Grid& closed, const Grid& open,
+             const std::vector<Prop>& props, std::set<std::string>& squeezing) {
+    for (std::size_t i = doorway; i + doorway < way.size(); ++i) {
+        if (!narrow(closed, way, i) || narrow(open, way, i)) continue;
+        if (narrow(open, way, i - 1) || narrow(open, way, i + 1)) continue;
+        const Point step = way[i] - way[i - 1], side{step.y, step.x};
+        const Point left = way[i] + side, right = way[i] - side;
+        for (const Prop& prop : props) {
+            if (!prop.cells.contains(left) && !prop.cells.contains(right)) continue;
+            std::ostringstream name;
+            name << prop.sprite << ' ' << prop.at;
+            squeezing.insert(name.str());
+        }
+    }
+}
 
 Survey tally(const Grid& closed, const Grid& open, const std::vector<Prop>& props, const Places& places) {
     std::vector<Point> ends(places.main.begin(), places.main.end());
@@ -131,10 +159,12 @@ Survey tally(const Grid& closed, const Grid& open, const std::vector<Prop>& prop
     Survey result;
     for (std::size_t i = 0; i < ends.size(); ++i) {
         for (std::size_t j = i + 1; j < ends.size(); ++j) {
-            const auto way = measure(route(closed, ends[i], ends[j]));
+            const auto cells = route(closed, ends[i], ends[j]);
+            const auto way = measure(cells);
             const auto clear = route(open, ends[i], ends[j]);
             if (!clear) continue;
             ++result.walks;
+            if (cells) squeeze(*cells, closed, open, props, result.squeezing);
             if (way && *way <= *measure(clear)) continue;
             ++result.slowed;
             result.slowedMain += places.main.contains(ends[i]) && places.main.contains(ends[j]);
@@ -168,17 +198,19 @@ TEST(Ways, AreSlowedOnlyByWhatStandsInThem) {
     const struct {
         Point lamp;
         int slowed;
+        bool squeezes;
     } cases[] = {
-        {{3, 1}, 1},  // on the line between the doors: a turn or two more
-        {{3, 2}, 0},  // the lane's other row
-        {{3, 4}, 0},  // in a nook beside the lane
-        {{0, 2}, 0},  // beside a door
+        {{3, 1}, 1, true},   // on the line between the doors: a turn or two more
+        {{3, 2}, 0, true},   // the lane's other row: as quick, but a single tile wide there
+        {{3, 4}, 0, false},  // in a nook beside the lane
+        {{0, 2}, 0, false},  // beside a door
     };
-    for (const auto& [lamp, slowed] : cases) {
+    for (const auto& [lamp, slowed, squeezes] : cases) {
         Grid closed = walls;
         closed.set(lamp, true);
-        EXPECT_EQ(tally(closed, walls, {{"lamp", lamp * tileSize, {lamp}}}, doors).slowedMain, slowed)
-            << lamp;
+        const Survey found = tally(closed, walls, {{"lamp", lamp * tileSize, {lamp}}}, doors);
+        EXPECT_EQ(found.slowedMain, slowed) << lamp;
+        EXPECT_EQ(found.squeezing.size(), squeezes ? 1u : 0u) << lamp;
     }
     Grid neck = walls, shut = walls;
     for (int column = 0; column < 8; ++column) neck.set({column, 2}, true), shut.set({column, 2}, true);
@@ -209,6 +241,7 @@ TEST(Ways, HaveNoSmallPropsInThem) {
                          << found.walks << " walks slowed:" << found.report.str());
             EXPECT_LE(found.slowed * 20, found.walks);
             EXPECT_EQ(found.slowedMain, 0);
+            EXPECT_THAT(found.squeezing, testing::IsEmpty()) << "squeeze a lane to one tile";
         }
     }
 }
