@@ -33,8 +33,12 @@ Rect inViewPixels(Rect gui) {
             high(gui.y + gui.h, viewSize.y, guiSize.y) - top};
 }
 
-// The view above the box, less the read-outs.
-const OpenView besideTheBox{boxCorner.y * viewSize.y / guiSize.y, inViewPixels(readoutsArea)};
+// The view above the box, less the read-outs and the answers.
+OpenView besideTheBox(const std::vector<Button>& answers) {
+    OpenView open{boxCorner.y * viewSize.y / guiSize.y, {inViewPixels(readoutsArea)}};
+    for (const Button& answer : answers) open.covered.push_back(inViewPixels(answer.box()));
+    return open;
+}
 
 std::optional<int> friendshipOf(const GameState& state, std::string_view speaker) {
     if (const auto villager = villagerNamed(speaker); villager && isCandidate(*villager))
@@ -67,12 +71,19 @@ void TextBox::advance() {
         talk(box, world_);
     len = characterCount(box.text);
     pos = 0;
-    // Whoever speaks, in a scene or over the fence, is not left under the box or the read-outs.
-    if (box.ending == Box::Ending::none)
-        if (const Figure* figure = speaker()) world_.bringIntoSight(*figure, besideTheBox);
+    // Whoever speaks, in a scene or over the fence, is not left under the box, the read-outs or the answers.
+    if (box.ending == Box::Ending::none) world_.bringIntoSight(inSight(), besideTheBox(buttons()));
     if (box.ending == Box::Ending::none) return;
     end();
     if (box.event) world_.control.director.arm(pauseAfterText);
+}
+
+std::vector<const Figure*> TextBox::inSight() const {
+    std::vector<const Figure*> figures;
+    if (const Figure* figure = speaker()) figures.push_back(figure);
+    const Figure* player = world_.player ? &*world_.player : nullptr;
+    if (!box.answers.empty() && player && std::ranges::count(figures, player) == 0) figures.push_back(player);
+    return figures;
 }
 
 const Figure* TextBox::speaker() const {

@@ -1,6 +1,7 @@
 #include "world/world.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/night.h"
 #include "world/clock.h"
@@ -12,7 +13,10 @@ constexpr int warpPause = 10, pauseAfterWalk = 10;
 // The frame round an indoor room is drawn this far into the dark about it.
 constexpr int frameReach = tileSize / 2;
 // A speaker brought into sight is not left on the very edge of it.
-constexpr int sightMargin = tileSize / 2;
+constexpr int sightMargin = tileSize / 2;  // from the edges of the view and the top of the text box
+constexpr int coverMargin = 2;             // from the read-outs and the answers
+// How much further off the room the view may go to keep the player in sight beside whoever asks them.
+constexpr int offRoomForOthers = 2 * tileSize;
 
 // The starts along one axis that the view may take, in a room `size` long whose own tiles run `length`
 // from `from`. Those are centred when they are fewer than the view shows; otherwise the view keeps to
@@ -49,11 +53,29 @@ int distance(Point a, Point b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
-// Whether a view with that corner shows the whole body in its open part.
-bool shows(Point corner, Rect body, const OpenView& open) {
+// The smallest rectangle about both.
+Rect around(Rect a, Rect b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+Rect grown(Rect body, int margin) {
+    return {body.x - margin, body.y - margin, body.w + 2 * margin, body.h + 2 * margin};
+}
+
+// Whether a view with that corner shows the whole body in its open part, and nothing covers it there.
+bool shows(Point corner, Rect body, const OpenView& open, Rect clear) {
     const Rect seen{body.x - corner.x, body.y - corner.y, body.w, body.h};
+    const Rect uncovered{clear.x - corner.x, clear.y - corner.y, clear.w, clear.h};
     return seen.x >= 0 && seen.y >= 0 && seen.x + seen.w <= viewSize.x && seen.y + seen.h <= open.height &&
-           !open.covered.overlaps(seen);
+           std::ranges::none_of(open.covered, [&](Rect cover) { return cover.overlaps(uncovered); });
+}
+
+// The starts along one axis that keep a body `from` long `length` on one side or the other of a covered
+// stretch, within `across`, the starts that show it at all.
+std::array<Limits, 2> clearOf(int from, int length, int coverFrom, int coverLength, Limits across) {
+    return {Limits{across.low, from - coverFrom - coverLength},
+            Limits{from + length - coverFrom, across.high}};
 }
 
 }  // namespace
@@ -250,33 +272,65 @@ void World::updateView() {
     view_ = {std::clamp(view_.x, x.low, x.high), std::clamp(view_.y, y.low, y.high)};
 }
 
-// Of the corners that show the whole body in the open part of the view, the nearest to the present one,
-// keeping to the room where that is enough. What lies below the open part is under the text box.
-Point World::cornerShowing(Rect body, const OpenView& open) const {
+int World::offTheRoom(Point corner) const {
     const auto [roomX, roomY] = viewLimits(*this);
-    const Limits acrossX{body.x + body.w - viewSize.x, body.x};
-    const Limits acrossY{body.y + body.h - open.height, body.y};
-    const Point corner{nearestStart(view_.x, acrossX, roomX), nearestStart(view_.y, acrossY, roomY)};
-    if (shows(corner, body, open)) return corner;
+    const auto beyond = [](int at, Limits limits) {
+        return std::max({limits.low - at, at - limits.high, 0});
+    };
+    return beyond(corner.x, roomX) + beyond(corner.y, roomY);
+}
 
-    // Clear of the read-outs to their right, or below them, whichever is the smaller move.
-    const Limits besideX{acrossX.low, body.x - open.covered.x - open.covered.w};
-    const Limits belowY{acrossY.low, body.y - open.covered.y - open.covered.h};
-    std::optional<Point> best;
-    if (besideX.low <= besideX.high) best = Point{nearestStart(view_.x, besideX, roomX), corner.y};
-    if (belowY.low <= belowY.high) {
-        const Point lower{corner.x, nearestStart(view_.y, belowY, roomY)};
-        if (!best || distance(lower, view_) < distance(*best, view_)) best = lower;
+// Of the corners that show what is asked for, the nearest to the present one,
+// keeping to the room where that is enough. What lies below the open part is under the text box.
+Point World::cornerShowing(const Sight& sight, const OpenView& open) const {
+    const auto [roomX, roomY] = viewLimits(*this);
+    const Sight margined{grown(sight.clear, coverMargin), grown(sight.within, sightMargin)};
+    const Rect body = margined.clear, within = margined.within;
+    const Limits acrossX{within.x + within.w - viewSize.x, within.x};
+    const Limits acrossY{within.y + within.h - open.height, within.y};
+    const Point corner{nearestStart(view_.x, acrossX, roomX), nearestStart(view_.y, acrossY, roomY)};
+    const auto fits = [&](Point at) { return margined.seenFrom(at, open); };
+    if (fits(corner)) return corner;
+
+    // Beside or above or below each covered area: the smallest move that clears them all.
+    std::vector<int> xs{corner.x}, ys{corner.y};
+    for (const Rect cover : open.covered) {
+        for (const Limits side : clearOf(body.x, body.w, cover.x, cover.w, acrossX))
+            if (side.low <= side.high) xs.push_back(nearestStart(view_.x, side, roomX));
+        for (const Limits side : clearOf(body.y, body.h, cover.y, cover.h, acrossY))
+            if (side.low <= side.high) ys.push_back(nearestStart(view_.y, side, roomY));
     }
+    std::optional<Point> best;
+    for (const int x : xs)
+        for (const int y : ys)
+            if (fits({x, y}) && (!best || distance({x, y}, view_) < distance(*best, view_)))
+                best = Point{x, y};
     return best.value_or(corner);
 }
 
-void World::bringIntoSight(const Figure& figure, const OpenView& open) {
-    const Rect body = figure.body();
-    if (shows(view_, body, open)) return;
-    const Point corner = cornerShowing(
-        {body.x - sightMargin, body.y - sightMargin, body.w + 2 * sightMargin, body.h + 2 * sightMargin},
-        open);
+bool World::Sight::seenFrom(Point corner, const OpenView& open) const {
+    return shows(corner, within, open, clear);
+}
+
+void World::bringIntoSight(const std::vector<const Figure*>& figures, const OpenView& open) {
+    if (figures.empty()) return;
+    const Rect first = figures.front()->body();
+    Rect all = first;
+    for (const Figure* figure : figures) all = around(all, figure->body());
+    // All of them clear of the interface; or the first clear and the others in the view; or else the first
+    // alone. Showing the others takes the view at most a little further off the room than that would.
+    const std::array<Sight, 3> wishes{{{all, all}, {first, all}, {first, first}}};
+    std::array<Point, 3> corners;
+    for (std::size_t i = 0; i < wishes.size(); ++i) {
+        if (wishes[i].seenFrom(view_, open)) return;
+        corners[i] = cornerShowing(wishes[i], open);
+    }
+    const int offRoom = offTheRoom(corners.back());
+    std::size_t chosen = 0;
+    while (chosen + 1 < wishes.size() && !(wishes[chosen].seenFrom(corners[chosen], open) &&
+                                           offTheRoom(corners[chosen]) <= offRoom + offRoomForOthers))
+        ++chosen;
+    const Point corner = corners[chosen];
     if (corner == view_) return;
     view_ = corner;
     const Figure* followedFigure = followed();

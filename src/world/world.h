@@ -14,8 +14,8 @@ namespace furrow {
 
 // What a page of text leaves of the view for the room to be seen in, in view pixels.
 struct OpenView {
-    int height = viewSize.y;  // from the top
-    Rect covered;             // within that, by the read-outs
+    int height = viewSize.y;    // from the top
+    std::vector<Rect> covered;  // within that, by the read-outs and the answers to a question
 };
 
 struct Warp {
@@ -71,9 +71,10 @@ public:
     void followWalker(std::string name);
     void fixView(Point corner);
     void updateView();
-    // Moves the view as little as it must for the figure to be seen whole in the open part of it. It stays
-    // there until whoever it follows moves; a view that follows nobody stays for good.
-    void bringIntoSight(const Figure& figure, const OpenView& open);
+    // Moves the view as little as it must for the figures to be seen whole in the open part of it: all of
+    // them where it can, or else the first. It stays there until whoever it follows moves; a view that
+    // follows nobody stays for good.
+    void bringIntoSight(const std::vector<const Figure*>& figures, const OpenView& open);
 
     Context& context;
     GameState& state;
@@ -97,7 +98,16 @@ private:
     void placeBed(const Placement& bed);
     void addSleepSpot(Point at);
     const Figure* followed() const;
-    Point cornerShowing(Rect body, const OpenView& open) const;
+    // What the view is asked to show: a part of the room clear of the interface, in a part of it that is
+    // only to be in the view.
+    struct Sight {
+        Rect clear, within;
+
+        bool seenFrom(Point corner, const OpenView& open) const;
+    };
+    Point cornerShowing(const Sight& sight, const OpenView& open) const;
+    // How far a view with that corner reaches past where the room's view may go, across and down.
+    int offTheRoom(Point corner) const;
 
     Timer exit_;  // from touching a warp to the start of the fade
     Point view_;

@@ -128,6 +128,40 @@ TEST_F(TextBoxTest, TheViewStaysWhileEachPageShowsItsSpeaker) {
     }
 }
 
+// The answers stand over the middle of the view, where the player is. Whoever asks the question is moved
+// clear of them, with the player still in the view; a question that nobody asks aloud clears the player.
+TEST_F(TextBoxTest, AQuestionShowsWhoAsksItBesideTheAnswers) {
+    constexpr Point middleOfTheField{832, 576};
+    const auto onScreen = [&](const Figure& figure) {
+        const Rect body = figure.body();
+        const Point corner = world().viewCorner();
+        return Rect{(body.x - corner.x) * guiSize.x / viewSize.x,
+                    (body.y - corner.y) * guiSize.y / viewSize.y, body.w * guiSize.x / viewSize.x,
+                    body.h * guiSize.y / viewSize.y};
+    };
+    const auto inView = [](Rect seen) {
+        return seen.x >= 0 && seen.y >= 0 && seen.x + seen.w <= guiSize.x && seen.y + seen.h <= guiSize.y;
+    };
+    const auto clearOfTheAnswers = [&](Rect seen) {
+        return std::ranges::none_of(textbox()->buttons(),
+                                    [&](const Button& answer) { return answer.box().overlaps(seen); });
+    };
+    for (const bool askedAloud : {true, false}) {
+        SCOPED_TRACE(askedAloud ? "Lenna asks" : "nobody asks");
+        visit(rm_farm);
+        player().position = middleOfTheField;
+        step();
+        const Walker& lenna =
+            world().addWalker("Lenna", middleOfTheField + Point{tileSize, 0}, West, Hold::held);
+        world().openBox(askedAloud ? BoxRequest::branch(28, 4) : BoxRequest::branch(6, 10));
+        waitUntil([&] { return pageTyped(); });
+        ASSERT_EQ(textbox()->buttons().size(), 2u);
+        const Rect asker = onScreen(askedAloud ? static_cast<const Figure&>(lenna) : player());
+        EXPECT_TRUE(inView(asker) && clearOfTheAnswers(asker));
+        EXPECT_TRUE(inView(onScreen(player())));
+    }
+}
+
 TEST_F(TextBoxTest, AQuestionWaitsToBeTypedOutAndThenTakesNothingButAnAnswer) {
     state().FP[Lenna] = 400;
     world().openBox(BoxRequest::branch(28, 4));

@@ -1,5 +1,6 @@
 // Whoever speaks on a page of a scene can be seen speaking: inside the room's view, and nothing of the
-// interface, neither the text box nor the read-outs, drawn over them.
+// interface, neither the text box nor the read-outs nor the answers, drawn over them. On a question that
+// nobody asks aloud, the player who answers it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +16,10 @@ namespace {
 // Nothing on the interface is drawn in it.
 constexpr Colour unused{255, 0, 255};
 
-// Passes on only the interface's layer of a frame, laid over a colour of its own. The answers to a question
-// lie over the middle of the view on purpose, and are left out.
+// Passes on only the interface's layer of a frame, laid over a colour of its own.
 class InterfaceOnly : public Canvas {
 public:
-    InterfaceOnly(Canvas& canvas, const std::vector<Button>& answers) : canvas_(canvas) {
-        for (const Button& answer : answers) labels_.push_back(answer.label);
-    }
+    explicit InterfaceOnly(Canvas& canvas) : canvas_(canvas) {}
 
     void beginRoom(std::string_view, Point) override { inRoom_ = true; }
     void darken(double, std::span<const Light>) override {}
@@ -32,10 +30,10 @@ public:
         laid_ = true;
     }
     void sprite(std::string_view name, int frame, Point at, const SpriteStyle& style) override {
-        if (!inRoom_ && name != "spr_choice") canvas_.sprite(name, frame, at, style);
+        if (!inRoom_) canvas_.sprite(name, frame, at, style);
     }
     void text(std::string_view words, Point at, const TextStyle& style) override {
-        if (!inRoom_ && std::ranges::count(labels_, words) == 0) canvas_.text(words, at, style);
+        if (!inRoom_) canvas_.text(words, at, style);
     }
     int textWidth(std::string_view words, Font font) override { return canvas_.textWidth(words, font); }
     void fill(Rect area, Colour colour, double alpha) override {
@@ -44,7 +42,6 @@ public:
 
 private:
     Canvas& canvas_;
-    std::vector<std::string> labels_;
     bool inRoom_ = false, laid_ = false;
 };
 
@@ -63,7 +60,7 @@ Rect onTheInterface(Rect inRoom, Point viewCorner) {
 // How many of the area's points the interface draws over.
 int coveredPoints(Snapshot& shot, Driver& driver, Rect area) {
     shot.take([&](Canvas& canvas) {
-        InterfaceOnly interfaceOnly(canvas, driver.textbox()->buttons());
+        InterfaceOnly interfaceOnly(canvas);
         driver.game.draw(interfaceOnly);
     });
     int covered = 0;
@@ -73,8 +70,9 @@ int coveredPoints(Snapshot& shot, Driver& driver, Rect area) {
 }
 
 void expectSpeakerSeen(Snapshot& shot, Driver& driver, int scene) {
-    const Figure* speaker = driver.textbox()->speaker();
-    if (!speaker) return;
+    const std::vector<const Figure*> shown = driver.textbox()->inSight();
+    if (shown.empty()) return;
+    const Figure* speaker = shown.front();
     const Box& box = driver.textbox()->box;
     const Point corner = driver.world().viewCorner();
     const Rect figure = speaker->body();
