@@ -288,6 +288,7 @@ Point World::cornerShowing(const Sight& sight, const OpenView& open) const {
     const Rect body = margined.clear, within = margined.within;
     const Limits acrossX{within.x + within.w - viewSize.x, within.x};
     const Limits acrossY{within.y + within.h - open.height, within.y};
+    if (acrossX.low > acrossX.high || acrossY.low > acrossY.high) return view_;  // more than the view holds
     const Point corner{nearestStart(view_.x, acrossX, roomX), nearestStart(view_.y, acrossY, roomY)};
     const auto fits = [&](Point at) { return margined.seenFrom(at, open); };
     if (fits(corner)) return corner;
