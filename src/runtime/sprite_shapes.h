@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/ports.h"
 
@@ -23,8 +24,15 @@ struct SpriteShape {
     Point size, origin;             // art pixels
     double scaleX = 0, scaleY = 0;  // game pixels to an art pixel
     int slice = 0;                  // the border that is never stretched, in art pixels
+    // Which squares of `cell` art pixels have paint in some frame, row by row; empty when the bake gave
+    // none, and then all of the picture counts as paint.
+    int cell = 0;
+    Point cells;
+    std::vector<bool> painted;
 
     Placed placed(Point at, const SpriteStyle& style) const;
+    // Whether the sprite, placed there, has paint at that point of its layer.
+    bool paints(Point at, const SpriteStyle& style, Point point) const;
 };
 
 class SpriteShapes {
@@ -35,6 +43,8 @@ public:
     const SpriteShape* find(std::string_view name) const;
     // Empty for a sprite that the bake does not know.
     Rect place(std::string_view name, Point at, const SpriteStyle& style = {}) const;
+    // False for a sprite that the bake does not know.
+    bool paints(std::string_view name, Point at, const SpriteStyle& style, Point point) const;
 
     auto begin() const { return shapes_.begin(); }
     auto end() const { return shapes_.end(); }

@@ -7,11 +7,14 @@ namespace {
 
 // A figure's picture has a little air around the body; a tree that only grazes that air hides nobody.
 constexpr int figureMargin = 4;
-// What hides someone is what covers their head and shoulders, the upper half of the body: a counter or a
-// fence in front of their legs hides nobody, nor does a roof whose picture, with the air around its gable,
-// reaches only their feet. A thing starts to turn see-through once it covers a quarter of that, and is as
-// clear as it gets at three quarters.
+// What hides someone is what paints over their head and shoulders, the upper half of the body: a counter or
+// a fence in front of their legs hides nobody. What stands in front turns see-through once, together, it
+// covers a quarter of that, and is as clear as it gets at three quarters. So does what leaves no more than
+// the head in sight, a crown or a stack of crates up to the chin: most of the whole body.
 constexpr double startsToHide = 0.25, hidesFully = 0.75;
+constexpr double bodyStartsToHide = 0.55, bodyHidesFully = 0.75;
+// Paint is looked for at points this far apart.
+constexpr int sampleStep = 2;
 // It also clears as they step behind it, over this many pixels, so that it fades over a few steps.
 constexpr int fadingDepth = tileSize / 2;
 
@@ -22,12 +25,6 @@ Rect body(Rect picture) {
 
 Rect upperHalf(Rect figure) {
     return {figure.x, figure.y, figure.w, figure.h / 2};
-}
-
-double coveredShare(Rect cover, Rect head) {
-    const int w = std::min(cover.x + cover.w, head.x + head.w) - std::max(cover.x, head.x);
-    const int h = std::min(cover.y + cover.h, head.y + head.h) - std::max(cover.y, head.y);
-    return w > 0 && h > 0 ? static_cast<double>(w * h) / (head.w * head.h) : 0;
 }
 
 double ramp(double value, double from, double to) {
@@ -53,26 +50,44 @@ void Sketch::draw(Canvas& canvas, double darkness) {
     drawMarks(true);
 }
 
+double Sketch::paintedShare(Rect area, const std::vector<const Mark*>& over) const {
+    int points = 0, painted = 0;
+    for (int y = area.y; y < area.y + area.h; y += sampleStep)
+        for (int x = area.x; x < area.x + area.w; x += sampleStep, ++points)
+            painted += std::ranges::any_of(over, [&](const Mark* mark) {
+                return shapes_.paints(mark->sprite, mark->at, mark->style, {x, y});
+            });
+    return points > 0 ? static_cast<double>(painted) / points : 0;
+}
+
 void Sketch::clearKeptMarks() {
-    std::vector<const Mark*> kept;
-    std::vector<Rect> heads;
-    for (Mark& mark : marks_) {
-        const Rect covers = shapes_.place(mark.sprite, mark.at, mark.style);
-        if (mark.kept) {
-            kept.push_back(&mark);
-            heads.push_back(upperHalf(body(covers)));
-            continue;
+    std::vector<double> hiding(marks_.size(), 0);
+    for (std::size_t each = 0; each < marks_.size(); ++each) {
+        const Mark& kept = marks_[each];
+        if (!kept.kept) continue;
+        const Rect whole = body(shapes_.place(kept.sprite, kept.at, kept.style)), head = upperHalf(whole);
+        // What is drawn over them: whatever hangs overhead, and what stands further down the room.
+        std::vector<std::size_t> indices;
+        std::vector<const Mark*> over;
+        for (std::size_t later = each + 1; later < marks_.size(); ++later) {
+            const Mark& mark = marks_[later];
+            const bool inFront = mark.plane != kept.plane || mark.level > kept.level;
+            if (mark.figure || !inFront || !shapes_.place(mark.sprite, mark.at, mark.style).overlaps(whole))
+                continue;
+            indices.push_back(later);
+            over.push_back(&mark);
         }
-        if (mark.figure) continue;
-        double hiding = 0;
-        for (std::size_t each = 0; each < kept.size(); ++each) {
-            // Whatever hangs overhead is always in front.
-            const int depth = mark.plane == kept[each]->plane ? mark.level - kept[each]->level : fadingDepth;
-            hiding = std::max(hiding, ramp(coveredShare(covers, heads[each]), startsToHide, hidesFully) *
-                                          ramp(depth, 0, fadingDepth));
+        const double hidden = std::max(ramp(paintedShare(head, over), startsToHide, hidesFully),
+                                       ramp(paintedShare(whole, over), bodyStartsToHide, bodyHidesFully));
+        for (const std::size_t later : indices) {
+            const Mark& mark = marks_[later];
+            // It also clears as they step behind it.
+            const int depth = mark.plane == kept.plane ? mark.level - kept.level : fadingDepth;
+            hiding[later] = std::max(hiding[later], hidden * ramp(depth, 0, fadingDepth));
         }
-        mark.style.alpha *= 1 - (1 - seeThroughAlpha) * hiding;
     }
+    for (std::size_t each = 0; each < marks_.size(); ++each)
+        marks_[each].style.alpha *= 1 - (1 - seeThroughAlpha) * hiding[each];
 }
 
 std::vector<Rect> Sketch::figuresInView() const {

@@ -52,6 +52,8 @@ private:
 
     // Turns see-through whatever is drawn over a mark that must stay in sight.
     void clearKeptMarks();
+    // How much of the area the marks paint over, together.
+    double paintedShare(Rect area, const std::vector<const Mark*>& over) const;
 
     Rect view_;
     const SpriteShapes& shapes_;

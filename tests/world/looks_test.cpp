@@ -44,7 +44,7 @@ TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
         {"oak", {0, tileSize}, false},
         {"oak", {3 * tileSize, -tileSize}, false},
         {"pine", {0, -2 * tileSize}, true},
-        {"palm", {0, -tileSize}, true},
+        {"palm", {0, -2 * tileSize}, true},  // under the fronds: the trunk alone hides nobody
         {"farmhouse", {0, -2 * tileSize}, true},
         // On the road, where only the frame of the roof's picture reaches the player's feet.
         {"farmhouse", {-3 * tileSize, -6 * tileSize}, false},

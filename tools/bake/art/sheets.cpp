@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <utility>
 
 namespace bake {
@@ -37,6 +38,29 @@ Image contactSheet(const std::vector<const Sprite*>& sprites) {
     return sheet.enlarged(sheetZoom);
 }
 
+// The squares of art pixels, this many a side, in which the game asks whether a sprite has paint.
+constexpr int maskCell = 4;
+// Paint that a figure behind it would be hidden by; a soft shadow is not.
+constexpr std::uint8_t hidingAlpha = 128;
+
+// The squares with paint in any frame, row by row, as hex digits of four squares each.
+std::string paintedMask(const Sprite& sprite, int columns, int rows) {
+    std::vector<bool> painted(static_cast<std::size_t>(columns * rows));
+    for (const Image& frame : sprite.frames)
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (frame.at(x, y).a >= hidingAlpha)
+                    painted[static_cast<std::size_t>((y / maskCell) * columns + x / maskCell)] = true;
+    std::string hex;
+    for (std::size_t first = 0; first < painted.size(); first += 4) {
+        int digit = 0;
+        for (std::size_t bit = 0; bit < 4; ++bit)
+            if (first + bit < painted.size() && painted[first + bit]) digit |= 8 >> bit;
+        hex += "0123456789abcdef"[digit];
+    }
+    return hex;
+}
+
 }  // namespace
 
 void writeSprites(const Library& library, const std::filesystem::path& out) {
@@ -50,7 +74,10 @@ void writeSprites(const Library& library, const std::filesystem::path& out) {
         strip.save(out / (sprite.name + ".png"));
         index << sprite.name << ' ' << sprite.frames.size() << ' ' << width << ' ' << height << ' '
               << sprite.originX << ' ' << sprite.originY << ' ' << sprite.scaleX << ' ' << sprite.scaleY
-              << ' ' << sprite.slice << '\n';
+              << ' ' << sprite.slice;
+        const int columns = (width + maskCell - 1) / maskCell, rows = (height + maskCell - 1) / maskCell;
+        index << ' ' << maskCell << ' ' << columns << ' ' << rows << ' ' << paintedMask(sprite, columns, rows)
+              << '\n';
     }
     if (!index.flush()) throw std::runtime_error((out / "sprites.txt").string() + ": cannot be written");
 }
