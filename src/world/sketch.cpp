@@ -10,9 +10,11 @@ constexpr int figureMargin = 4;
 // What hides someone is what paints over their head and shoulders, the upper half of the body: a counter or
 // a fence in front of their legs hides nobody. What stands in front turns see-through once, together, it
 // covers a quarter of that, and is as clear as it gets at three quarters. So does what leaves no more than
-// the head in sight, a crown or a stack of crates up to the chin: most of the whole body.
+// the head in sight, a crown or a stack of crates up to the chin: most of what lies below the head, which
+// is two fifths of these figures.
 constexpr double startsToHide = 0.25, hidesFully = 0.75;
-constexpr double bodyStartsToHide = 0.55, bodyHidesFully = 0.75;
+constexpr double belowStartsToHide = 0.6, belowHidesFully = 0.8;
+constexpr int headFifths = 2;
 // Paint is looked for at points this far apart.
 constexpr int sampleStep = 2;
 // It also clears as they step behind it, over this many pixels, so that it fades over a few steps.
@@ -25,6 +27,11 @@ Rect body(Rect picture) {
 
 Rect upperHalf(Rect figure) {
     return {figure.x, figure.y, figure.w, figure.h / 2};
+}
+
+Rect belowTheHead(Rect figure) {
+    const int head = figure.h * headFifths / 5;
+    return {figure.x, figure.y + head, figure.w, figure.h - head};
 }
 
 double ramp(double value, double from, double to) {
@@ -77,8 +84,9 @@ void Sketch::clearKeptMarks() {
             indices.push_back(later);
             over.push_back(&mark);
         }
-        const double hidden = std::max(ramp(paintedShare(head, over), startsToHide, hidesFully),
-                                       ramp(paintedShare(whole, over), bodyStartsToHide, bodyHidesFully));
+        const double hidden =
+            std::max(ramp(paintedShare(head, over), startsToHide, hidesFully),
+                     ramp(paintedShare(belowTheHead(whole), over), belowStartsToHide, belowHidesFully));
         for (const std::size_t later : indices) {
             const Mark& mark = marks_[later];
             // It also clears as they step behind it.

@@ -18,6 +18,7 @@ constexpr const char* index = R"(figure 1 16 28 0 12 2 2 0 4 4 7 fffffff
 air 1 16 28 0 12 2 2 0 4 4 7 0000000
 shins 1 16 28 0 12 2 2 0 4 4 7 00000ff
 chin 1 16 28 0 12 2 2 0 4 4 7 00fffff
+neck 1 16 28 0 12 2 2 0 4 4 7 000ffff
 left 1 16 28 0 12 2 2 0 4 4 7 cccc000
 right 1 16 28 0 12 2 2 0 4 4 7 3333000
 )";
@@ -73,6 +74,7 @@ TEST_F(SketchTest, WhatPaintsOverTheHeadOrMostOfTheBodyTurnsSeeThrough) {
         {{"air"}, solid},            // only a picture's empty corner lies over them
         {{"shins"}, solid},          // a fence in front of the legs
         {{"chin"}, clear},           // all but the head
+        {{"neck"}, clear},           // a cart's crates up to the chin: the head is two fifths of a figure
         {{"left"}, partly},          // half the head
         {{"left", "right"}, clear},  // two halves, together
     };
