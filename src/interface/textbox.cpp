@@ -82,7 +82,9 @@ std::vector<const Figure*> TextBox::inSight() const {
     std::vector<const Figure*> figures;
     if (const Figure* figure = speaker()) figures.push_back(figure);
     const Figure* player = world_.player ? &*world_.player : nullptr;
-    if (!box.answers.empty() && player && std::ranges::count(figures, player) == 0) figures.push_back(player);
+    // Whoever answers a question, and whoever a page without a speaker tells about, is the player.
+    const bool aboutThePlayer = !box.answers.empty() || box.name.empty();
+    if (aboutThePlayer && player && std::ranges::count(figures, player) == 0) figures.push_back(player);
     return figures;
 }
 

@@ -20,7 +20,8 @@ public:
     bool active() const { return phase_ == Phase::shown; }
     // Whoever the page names, if they are in the room.
     const Figure* speaker() const;
-    // Whoever the view should show: the speaker, and on a question the player, who answers it.
+    // Whoever the view should show: the speaker, and the player on a question or on a page that nobody
+    // speaks.
     std::vector<const Figure*> inSight() const;
     bool typing() const { return pos < len; }
     // It has faded out, or an answer has removed it.

@@ -162,6 +162,19 @@ TEST_F(TextBoxTest, AQuestionShowsWhoAsksItBesideTheAnswers) {
     }
 }
 
+// A page that nobody speaks tells of the player, who is not left under the box: here just inside the door.
+TEST_F(TextBoxTest, ANoticeShowsThePlayerAboveTheBox) {
+    constexpr int textBoxTop = 273;  // on the 600 x 400 layer
+    visit(rm_farmhouse);
+    player().position = {384, 320};
+    step();
+    world().openBox(BoxRequest::notice("It is getting pretty late. You decide to\r\ngo to bed."));
+    waitUntil([&] { return pageTyped(); });
+    const Rect body = player().body();
+    const int bottomOnScreen = (body.y + body.h - world().viewCorner().y) * guiSize.y / viewSize.y;
+    EXPECT_LE(bottomOnScreen, textBoxTop);
+}
+
 TEST_F(TextBoxTest, AQuestionWaitsToBeTypedOutAndThenTakesNothingButAnAnswer) {
     state().FP[Lenna] = 400;
     world().openBox(BoxRequest::branch(28, 4));
