@@ -12,7 +12,7 @@ constexpr int labelRise = 19;
 constexpr Colour hovered{255, 238, 176};
 // Room on either side of the longest label for the plate's ends and their leaves, and the narrowest plate,
 // so that a "Yes" does not sit on a stub.
-constexpr int labelPadding = 44, narrowestPlate = 200;
+constexpr int labelPadding = 44, narrowestPlate = 150;
 
 }  // namespace
 
