@@ -43,6 +43,7 @@ TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
         {"oak", {0, -tileSize}, true},
         {"oak", {0, tileSize}, false},
         {"oak", {3 * tileSize, -tileSize}, false},
+        {"cherry", {-tileSize, -3 * tileSize}, true},  // only the hem of the crown lies over the feet
         {"pine", {0, -2 * tileSize}, true},
         {"palm", {0, -2 * tileSize}, true},  // under the fronds: the trunk alone hides nobody
         {"farmhouse", {0, -2 * tileSize}, true},

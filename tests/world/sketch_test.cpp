@@ -50,12 +50,16 @@ protected:
     ~SketchTest() override { std::filesystem::remove(file); }
 
     // The figure, with the covers hanging right in front of it.
-    std::map<std::string, double> drawn(std::initializer_list<const char*> covers) const {
+    std::map<std::string, double> drawn(std::initializer_list<const char*> covers,
+                                        bool crowns = false) const {
         Sketch sketch({0, 0}, shapes);
         sketch.add(Plane::standing, "figure", 0, {tileSize, tileSize});
         sketch.markFigure();
         sketch.keepInSight();
-        for (const char* cover : covers) sketch.add(Plane::overhead, cover, 0, {tileSize, tileSize});
+        for (const char* cover : covers) {
+            sketch.add(Plane::overhead, cover, 0, {tileSize, tileSize});
+            if (crowns) sketch.markCanopy();
+        }
         Alphas canvas;
         sketch.draw(canvas, 0);
         return canvas.alphas;
@@ -89,6 +93,11 @@ TEST_F(SketchTest, WhatPaintsOverTheHeadOrMostOfTheBodyTurnsSeeThrough) {
         }
         EXPECT_DOUBLE_EQ(alphas.at("figure"), 1);
     }
+}
+
+TEST_F(SketchTest, ATreesCrownClearsWhereverItLiesOverThem) {
+    EXPECT_DOUBLE_EQ(drawn({"shins"}, true).at("shins"), seeThroughAlpha) << "the hem over the legs";
+    EXPECT_DOUBLE_EQ(drawn({"air"}, true).at("air"), 1) << "only the picture's empty corner";
 }
 
 }  // namespace

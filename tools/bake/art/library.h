@@ -34,8 +34,9 @@ struct Sprite {
     std::vector<Box> solid;
     std::string plane = "standing";
     bool connects = false;
-    int pace = 0;  // steps to a frame
-    int loop = 0;  // frames to a loop
+    bool canopy = false;  // a crown that clears wherever it lies over someone
+    int pace = 0;         // steps to a frame
+    int loop = 0;         // frames to a loop
     std::string lit;
     std::optional<std::array<int, 3>> glow;  // x, y, radius
 };
