@@ -45,7 +45,7 @@ TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
         {"oak", {3 * tileSize, -tileSize}, false},
         {"cherry", {-tileSize, -3 * tileSize}, true},  // only the hem of the crown lies over the feet
         {"pine", {0, -2 * tileSize}, true},
-        {"palm", {0, -2 * tileSize}, true},  // under the fronds: the trunk alone hides nobody
+        {"palm", {0, -2 * tileSize}, true},  // under the fronds
         {"farmhouse", {0, -2 * tileSize}, true},
         // On the road, where only the frame of the roof's picture reaches the player's feet.
         {"farmhouse", {-3 * tileSize, -6 * tileSize}, false},
