@@ -48,7 +48,7 @@ void Scenery::add(const Placement& thing, int extraFrame) {
         .loop = thing.number("loop"),
         .pace = std::max(1, thing.number("pace")),
         .mirrored = thing.number("flip") != 0,
-        .canopy = thing.number("canopy") != 0,
+        .clears = thing.number("clears") != 0,
         .glow = {thing.at + Point{thing.number("glowx"), thing.number("glowy")}, thing.number("glow")},
     });
 }
@@ -79,7 +79,7 @@ void Scenery::sketch(Sketch& sketch, bool lampsLit) const {
         if (!sketch.inView(prop.at, largestReach)) continue;
         const SpriteStyle style{.mirrored = prop.mirrored};
         sketch.add(prop.plane, std::string(prop.sprite), frameOf(prop), prop.at, style);
-        if (prop.canopy) sketch.markCanopy();
+        if (prop.clears) sketch.markClears();
         if (!lampsLit) continue;
         if (!prop.lit.empty()) sketch.add(Plane::shining, std::string(prop.lit), 0, prop.at, style);
         if (prop.glow.radius > 0 && sketch.inView(prop.glow.centre, prop.glow.radius))

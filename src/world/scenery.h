@@ -26,7 +26,7 @@ private:
         std::string_view sprite, lit;
         Plane plane;
         int frame, loop, pace;
-        bool mirrored, canopy;
+        bool mirrored, clears;
         Light glow;
         std::optional<std::int64_t> openedAt;
     };

@@ -14,8 +14,9 @@ constexpr int figureMargin = 4;
 // is two fifths of these figures.
 constexpr double startsToHide = 0.25, hidesFully = 0.75;
 constexpr double belowStartsToHide = 0.6, belowHidesFully = 0.8;
-// A tree's crown is no counter: it clears as soon as its hem lies over the feet, and fully by the knees.
-constexpr double canopyStartsToHide = 0.05, canopyHidesFully = 0.12;
+// A tree's crown, a lamp post or a string of flags is no counter: what is marked to clear does so as soon as
+// it lies over the feet, and fully by the knees.
+constexpr double clearsStartsToHide = 0.05, clearsHidesFully = 0.12;
 constexpr int headFifths = 2;
 // Paint is looked for at points this far apart.
 constexpr int sampleStep = 2;
@@ -77,7 +78,7 @@ void Sketch::clearKeptMarks() {
         const Rect whole = body(shapes_.place(kept.sprite, kept.at, kept.style)), head = upperHalf(whole);
         // What is drawn over them: whatever hangs overhead, and what stands further down the room.
         std::vector<std::size_t> indices;
-        std::vector<const Mark*> over, crowns;
+        std::vector<const Mark*> over, clearing;
         for (std::size_t later = each + 1; later < marks_.size(); ++later) {
             const Mark& mark = marks_[later];
             const bool inFront = mark.plane != kept.plane || mark.level > kept.level;
@@ -85,12 +86,12 @@ void Sketch::clearKeptMarks() {
                 continue;
             indices.push_back(later);
             over.push_back(&mark);
-            if (mark.canopy) crowns.push_back(&mark);
+            if (mark.clears) clearing.push_back(&mark);
         }
         const double hidden =
             std::max({ramp(paintedShare(head, over), startsToHide, hidesFully),
                       ramp(paintedShare(belowTheHead(whole), over), belowStartsToHide, belowHidesFully),
-                      ramp(paintedShare(whole, crowns), canopyStartsToHide, canopyHidesFully)});
+                      ramp(paintedShare(whole, clearing), clearsStartsToHide, clearsHidesFully)});
         for (const std::size_t later : indices) {
             const Mark& mark = marks_[later];
             // It also clears as they step behind it.

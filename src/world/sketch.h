@@ -29,8 +29,9 @@ public:
     // The thing added last is someone. Nobody turns see-through in front of another, and the read-outs make
     // way for them.
     void markFigure() { marks_.back().figure = true; }
-    // The thing added last is a tree's crown, which clears wherever it lies over someone kept in sight.
-    void markCanopy() { marks_.back().canopy = true; }
+    // The thing added last, a tree's crown or a lamp post, clears wherever it lies over someone kept in
+    // sight.
+    void markClears() { marks_.back().clears = true; }
     // The thing added last must stay in sight: whatever is drawn over it turns see-through.
     void keepInSight() { marks_.back().kept = true; }
     void addLight(Light light) { lights_.push_back(light); }
@@ -49,7 +50,7 @@ private:
         Point at;
         SpriteStyle style;
         int level;
-        bool figure = false, kept = false, canopy = false;
+        bool figure = false, kept = false, clears = false;
     };
 
     // Turns see-through whatever is drawn over a mark that must stay in sight.

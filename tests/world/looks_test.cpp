@@ -44,6 +44,7 @@ TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
         {"oak", {0, tileSize}, false},
         {"oak", {3 * tileSize, -tileSize}, false},
         {"cherry", {-tileSize, -3 * tileSize}, true},  // only the hem of the crown lies over the feet
+        {"farm_lamp", {0, -tileSize / 2}, true},       // its post in front of the legs
         {"pine", {0, -2 * tileSize}, true},
         {"palm", {0, -2 * tileSize}, true},  // under the fronds
         {"farmhouse", {0, -2 * tileSize}, true},

@@ -51,14 +51,14 @@ protected:
 
     // The figure, with the covers hanging right in front of it.
     std::map<std::string, double> drawn(std::initializer_list<const char*> covers,
-                                        bool crowns = false) const {
+                                        bool clears = false) const {
         Sketch sketch({0, 0}, shapes);
         sketch.add(Plane::standing, "figure", 0, {tileSize, tileSize});
         sketch.markFigure();
         sketch.keepInSight();
         for (const char* cover : covers) {
             sketch.add(Plane::overhead, cover, 0, {tileSize, tileSize});
-            if (crowns) sketch.markCanopy();
+            if (clears) sketch.markClears();
         }
         Alphas canvas;
         sketch.draw(canvas, 0);

@@ -98,8 +98,8 @@ void Library::describe(Sprite& sprite, const Line& line) {
         sprite.plane = command;
     } else if (command == "connects") {
         sprite.connects = true;
-    } else if (command == "canopy") {
-        sprite.canopy = true;
+    } else if (command == "clears") {
+        sprite.clears = true;
     } else if (command == "animate") {
         sprite.loop = line.number(1);
         sprite.pace = line.number(2);

@@ -71,7 +71,7 @@ void writeLook(std::ostream& out, const Thing& thing) {
         if (const int frame = sprite.seasons[season] + thing.frame)
             out << ' ' << seasonNames[season] << '=' << frame;
     if (thing.flip) out << " flip=1";
-    if (sprite.canopy) out << " canopy=1";
+    if (sprite.clears) out << " clears=1";
     if (sprite.loop) out << " loop=" << sprite.loop << " pace=" << sprite.pace;
     if (!sprite.lit.empty()) out << " lit=" << sprite.lit;
     if (!sprite.glow) return;
