@@ -10,9 +10,8 @@ namespace {
 constexpr Point buttonSize{230, 52};
 constexpr int labelRise = 19;
 constexpr Colour hovered{255, 238, 176};
-// Room on either side of the longest label for the plate's ends and their leaves, and the narrowest plate,
-// so that a "Yes" does not sit on a stub.
-constexpr int labelPadding = 44, narrowestPlate = 150;
+// Room on either side of the longest label for the plate's ends and their leaves.
+constexpr int labelPadding = 44;
 
 }  // namespace
 
@@ -39,8 +38,7 @@ void drawFitted(Canvas& canvas, const std::vector<Button>& buttons, std::optiona
     int longest = 0;
     for (const Button& button : buttons)
         longest = std::max(longest, canvas.textWidth(button.label, Font::fnt_text));
-    const double fitted =
-        static_cast<double>(std::max(longest + 2 * labelPadding, narrowestPlate)) / buttonSize.x;
+    const double fitted = static_cast<double>(longest + 2 * labelPadding) / buttonSize.x;
     for (const Button& button : buttons) button.draw(canvas, pointer, std::min(fitted, button.scaleX));
 }
 
