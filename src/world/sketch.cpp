@@ -76,13 +76,15 @@ void Sketch::clearKeptMarks() {
         const Mark& kept = marks_[each];
         if (!kept.kept) continue;
         const Rect whole = body(shapes_.place(kept.sprite, kept.at, kept.style)), head = upperHalf(whole);
-        // What is drawn over them: whatever hangs overhead, and what stands further down the room.
+        // What is drawn over them: whatever hangs overhead, and what stands further down the room. Only what
+        // paints over the body counts, so that a house whose picture merely frames them stays as it is.
         std::vector<std::size_t> indices;
         std::vector<const Mark*> over, clearing;
         for (std::size_t later = each + 1; later < marks_.size(); ++later) {
             const Mark& mark = marks_[later];
             const bool inFront = mark.plane != kept.plane || mark.level > kept.level;
-            if (mark.figure || !inFront || !shapes_.place(mark.sprite, mark.at, mark.style).overlaps(whole))
+            if (mark.figure || !inFront || !shapes_.place(mark.sprite, mark.at, mark.style).overlaps(whole) ||
+                paintedShare(whole, {&mark}) == 0)
                 continue;
             indices.push_back(later);
             over.push_back(&mark);

@@ -98,6 +98,9 @@ TEST_F(SketchTest, WhatPaintsOverTheHeadOrMostOfTheBodyTurnsSeeThrough) {
 TEST_F(SketchTest, ATreesCrownClearsWhereverItLiesOverThem) {
     EXPECT_DOUBLE_EQ(drawn({"shins"}, true).at("shins"), seeThroughAlpha) << "the hem over the legs";
     EXPECT_DOUBLE_EQ(drawn({"air"}, true).at("air"), 1) << "only the picture's empty corner";
+    const auto both = drawn({"shins", "air"}, true);
+    EXPECT_DOUBLE_EQ(both.at("shins"), seeThroughAlpha);
+    EXPECT_DOUBLE_EQ(both.at("air"), 1) << "what paints nothing over them stays as it is";
 }
 
 }  // namespace
