@@ -14,8 +14,8 @@ constexpr int figureMargin = 4;
 // is two fifths of these figures.
 constexpr double startsToHide = 0.25, hidesFully = 0.75;
 constexpr double belowStartsToHide = 0.6, belowHidesFully = 0.8;
-// A tree's crown, a lamp post or a string of flags is no counter: what is marked to clear does so as soon as
-// it lies over the feet, and fully by the knees.
+// A tree's crown, a lamp post, a roof or a string of flags is no counter: what is marked to clear does so as
+// soon as it lies over the feet, and fully by the knees.
 constexpr double clearsStartsToHide = 0.05, clearsHidesFully = 0.12;
 constexpr int headFifths = 2;
 // Paint is looked for at points this far apart.
@@ -26,6 +26,13 @@ constexpr int fadingDepth = tileSize / 2;
 Rect body(Rect picture) {
     return {picture.x + figureMargin, picture.y + figureMargin, picture.w - 2 * figureMargin,
             picture.h - 2 * figureMargin};
+}
+
+// The middle of the body, for what clears at the least touch: a house's eave that only grazes a shoulder as
+// they walk past its side is not in front of them.
+Rect core(Rect figure) {
+    const int side = figure.w / 4;
+    return {figure.x + side, figure.y, figure.w - 2 * side, figure.h};
 }
 
 Rect upperHalf(Rect figure) {
@@ -93,7 +100,7 @@ void Sketch::clearKeptMarks() {
         const double hidden =
             std::max({ramp(paintedShare(head, over), startsToHide, hidesFully),
                       ramp(paintedShare(belowTheHead(whole), over), belowStartsToHide, belowHidesFully),
-                      ramp(paintedShare(whole, clearing), clearsStartsToHide, clearsHidesFully)});
+                      ramp(paintedShare(core(whole), clearing), clearsStartsToHide, clearsHidesFully)});
         for (const std::size_t later : indices) {
             const Mark& mark = marks_[later];
             // It also clears as they step behind it.

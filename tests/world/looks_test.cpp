@@ -50,6 +50,7 @@ TEST_F(Looks, WhatStandsInFrontOfThePlayerOrOfTheSpeakerTurnsSeeThrough) {
         {"farmhouse", {0, -2 * tileSize}, true},
         // On the road, where only the frame of the roof's picture reaches the player's feet.
         {"farmhouse", {-3 * tileSize, -6 * tileSize}, false},
+        {"farmhouse", {0, -5 * tileSize}, true},  // behind its roof, which covers the feet
         // A sunflower in front of the legs leaves the face in sight.
         {"farm_sunflower", {0, -tileSize}, false},
     };
