@@ -29,8 +29,8 @@ public:
     // The thing added last is someone. Nobody turns see-through in front of another, and the read-outs make
     // way for them.
     void markFigure() { marks_.back().figure = true; }
-    // The thing added last, a tree's crown or a lamp post, clears wherever it lies over someone kept in
-    // sight.
+    // The thing added last, a tree's crown, a lamp post or a roof, clears wherever it lies over someone kept
+    // in sight.
     void markClears() { marks_.back().clears = true; }
     // The thing added last must stay in sight: whatever is drawn over it turns see-through.
     void keepInSight() { marks_.back().kept = true; }

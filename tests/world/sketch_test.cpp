@@ -95,7 +95,7 @@ TEST_F(SketchTest, WhatPaintsOverTheHeadOrMostOfTheBodyTurnsSeeThrough) {
     }
 }
 
-TEST_F(SketchTest, ATreesCrownClearsWhereverItLiesOverThem) {
+TEST_F(SketchTest, WhatIsMarkedToClearDoesSoWhereverItPaintsOverThem) {
     EXPECT_DOUBLE_EQ(drawn({"shins"}, true).at("shins"), seeThroughAlpha) << "the hem over the legs";
     EXPECT_DOUBLE_EQ(drawn({"air"}, true).at("air"), 1) << "only the picture's empty corner";
     const auto both = drawn({"shins", "air"}, true);

@@ -34,7 +34,7 @@ struct Sprite {
     std::vector<Box> solid;
     std::string plane = "standing";
     bool connects = false;
-    bool clears = false;  // a crown or a lamp post: it clears wherever it lies over someone
+    bool clears = false;  // a crown, a lamp post, a roof: it clears wherever it lies over someone
     int pace = 0;         // steps to a frame
     int loop = 0;         // frames to a loop
     std::string lit;
