@@ -166,7 +166,12 @@ void World::step(const InputFrame& input) {
 }
 
 void World::freePlayer() {
-    if (host.boxOpen() || host.menuOpen() || state.sceneRunning() || leaving()) return;
+    if (host.boxOpen() || state.sceneRunning()) return;
+    // A page may have taken the view past the room's edge to show its speaker; once the talk is over, the
+    // player is not left looking at the dark beyond it. A view that stayed within the room waits for them
+    // to move.
+    if (framedWhile_ && offTheRoom(view_) > 0) framedWhile_.reset();
+    if (host.menuOpen() || leaving()) return;
     if (!player || !player->hands.busy()) state.freeze = Gate::free;
 }
 

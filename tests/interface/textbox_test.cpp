@@ -109,8 +109,9 @@ TEST_F(TextBoxTest, APageBringsItsSpeakerIntoSightUntilThePlayerMoves) {
     }
 }
 
-// Past the room's edge, under the box, if it must; and there it stays while the speakers can be seen.
-TEST_F(TextBoxTest, TheViewStaysWhileEachPageShowsItsSpeaker) {
+// Past the room's edge, under the box, if it must; there it stays while the speakers can be seen, and it
+// comes back into the room once the player is free.
+TEST_F(TextBoxTest, TheViewStaysWhileEachPageShowsItsSpeakerAndComesBackIntoTheRoomAfter) {
     constexpr Point byTheDoor{256, 352};
     visit(rm_restaurant);
     player().position = byTheDoor - Point{tileSize, 3 * tileSize};
@@ -126,6 +127,10 @@ TEST_F(TextBoxTest, TheViewStaysWhileEachPageShowsItsSpeaker) {
         waitUntil([&] { return textbox()->box.textnum == page && pageTyped(); });
         EXPECT_EQ(world().viewCorner(), corner) << "page " << page;
     }
+    read();
+    waitUntil([&] { return world().playerFree(); });
+    step();
+    EXPECT_EQ(world().viewCorner(), followed);
 }
 
 // The answers stand over the middle of the view, where the player is. Whoever asks the question is moved
