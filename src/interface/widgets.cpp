@@ -11,7 +11,7 @@ constexpr Point buttonSize{230, 52};
 constexpr int labelRise = 19;
 constexpr Colour hovered{255, 238, 176};
 // Room on either side of the longest label for the plate's ends and their leaves.
-constexpr int labelPadding = 44;
+constexpr int labelPadding = 28;
 
 }  // namespace
 
