@@ -167,10 +167,8 @@ void World::step(const InputFrame& input) {
 
 void World::freePlayer() {
     if (host.boxOpen() || state.sceneRunning()) return;
-    // A page may have taken the view past the room's edge to show its speaker; once the talk is over, the
-    // player is not left looking at the dark beyond it. A view that stayed within the room waits for them
-    // to move.
-    if (framedWhile_ && offTheRoom(view_) > 0) framedWhile_.reset();
+    // A page may have moved the view to show its speaker; once the talk is over it follows the player again.
+    framedWhile_.reset();
     if (host.menuOpen() || leaving()) return;
     if (!player || !player->hands.busy()) state.freeze = Gate::free;
 }

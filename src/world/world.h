@@ -72,8 +72,8 @@ public:
     void fixView(Point corner);
     void updateView();
     // Moves the view as little as it must for the figures to be seen whole in the open part of it: all of
-    // them where it can, or else the first. It stays there until whoever it follows moves; a view that
-    // follows nobody stays for good.
+    // them where it can, or else the first. It stays there until whoever it follows moves or the player is
+    // free again; a view that follows nobody stays until then.
     void bringIntoSight(const std::vector<const Figure*>& figures, const OpenView& open);
 
     Context& context;

@@ -80,9 +80,9 @@ TEST_F(TextBoxTest, ThePlateShowsAMeterOnlyForCandidatesAndTheFarmsAnimals) {
     EXPECT_TRUE(Drawing(*this).framesOf("spr_name_plate").empty());
 }
 
-// A speaker out of sight is brought into it; the view follows the player again once they move.
+// A speaker out of sight is brought into it; the view follows the player again once the talk is over.
 // A scene's page and a chat over the fence alike.
-TEST_F(TextBoxTest, APageBringsItsSpeakerIntoSightUntilThePlayerMoves) {
+TEST_F(TextBoxTest, APageBringsItsSpeakerIntoSightUntilTheTalkIsOver) {
     constexpr Point outside{256, 576}, aside{tileSize, 0};
     for (const bool chat : {false, true}) {
         SCOPED_TRACE(chat ? "talk" : "event text");
@@ -101,8 +101,9 @@ TEST_F(TextBoxTest, APageBringsItsSpeakerIntoSightUntilThePlayerMoves) {
         EXPECT_TRUE(view.contains({body.x, body.y}) && view.contains({body.x, body.y + body.h - 1}));
 
         read();
-        step(20);
-        EXPECT_EQ(world().viewCorner(), corner);
+        waitUntil([&] { return world().playerFree(); });
+        step();
+        EXPECT_EQ(world().viewCorner(), followed);
         player().position = outside + aside;
         step();
         EXPECT_EQ(world().viewCorner(), (followed + aside));
