@@ -32,7 +32,7 @@ void animalsAdvice(PageBook& book) {
         say(Daniel, "Hens lay in their nests. Stand below one and press Space to take the egg.")
             .when(byTouch(), "Hens lay in their nests. Stand below one and tap the green button to take the egg."),
         say(Daniel, "Or leave it. If the hen is well and there's room, you'll have a chick, and soon another hen."),
-        say(Daniel, "And do talk to them. It needn't be clever. I mostly read mine the delivery notes."),
+        say(Daniel, "And do talk to them. It needn't be clever. I mostly read the delivery notes to mine."),
         say(Daniel, "Feeding, milking, shearing, a chat: it all makes them happier, and that's what wins festivals."),
         say(Daniel, "Was that too much at once? Your eyes have gone like a ewe's in a thunderstorm."),
         player(),
