@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "roomentry/timetable.h"
 #include "support/arrivals.h"
 #include "world/scenery.h"
 
@@ -95,13 +96,28 @@ std::map<RoomId, Cells> arrivalCells(Farmer& game) {
     return cells;
 }
 
-// The places of the room that people make for: its arrival points, exits, doorsteps and counters; on the
-// farm also the field's corners and the ends of the piers.
+// Where the villagers stand through an ordinary week, in their homes, haunts and shops; a clerk is met from
+// the counter's front, which the counters bring.
+std::map<RoomId, Cells> haunts() {
+    std::map<RoomId, Cells> cells;
+    for (int day = Monday; day <= Sunday; ++day)
+        for (int hour = 6; hour < 24; ++hour)
+            for (const Villager villager : villagers) {
+                const GameState state{.dayofweek = static_cast<Weekday>(day), .time = clockTime(hour)};
+                const auto where = whereabouts(state, villager);
+                if (where && !where->behindCounter) cells[where->room].insert(cellOf(where->at));
+            }
+    return cells;
+}
+
+// The places of the room that people make for: its arrival points, exits, doorsteps, counters and the spots
+// where villagers stand; on the farm also the field's corners and the ends of the piers.
 struct Places {
     Cells main, others;
+    Cells haunts;  // walked to from anywhere, but only a longer walk counts there: open ground has turns
 };
 
-Places placesIn(const World& world, const Cells& arrivals) {
+Places placesIn(const World& world, const Cells& arrivals, const Cells& haunts) {
     Places places;
     for (const Warp& warp : world.warps) places.main.insert(cellOf(warp.at));
     for (const Point fishing : world.fishingWater) places.main.insert(cellOf(fishing) - unit(South));
@@ -116,6 +132,8 @@ Places placesIn(const World& world, const Cells& arrivals) {
     for (const Point counter : world.counters) places.others.insert(cellOf(counter) + unit(South) * 2);
     places.others.insert(arrivals.begin(), arrivals.end());
     std::erase_if(places.others, [&](Point cell) { return places.main.contains(cell); });
+    for (const Point cell : haunts)
+        if (!places.main.contains(cell) && !places.others.contains(cell)) places.haunts.insert(cell);
     if (world.room != rm_farm) places.others.merge(places.main);
     return places;
 }
@@ -156,6 +174,7 @@ void squeeze(const std::vector<Point>& way, const Grid& closed, const Grid& open
 Survey tally(const Grid& closed, const Grid& open, const std::vector<Prop>& props, const Places& places) {
     std::vector<Point> ends(places.main.begin(), places.main.end());
     ends.insert(ends.end(), places.others.begin(), places.others.end());
+    ends.insert(ends.end(), places.haunts.begin(), places.haunts.end());
     Survey result;
     for (std::size_t i = 0; i < ends.size(); ++i) {
         for (std::size_t j = i + 1; j < ends.size(); ++j) {
@@ -165,7 +184,8 @@ Survey tally(const Grid& closed, const Grid& open, const std::vector<Prop>& prop
             if (!clear) continue;
             ++result.walks;
             if (cells) squeeze(*cells, closed, open, props, result.squeezing);
-            if (way && *way <= *measure(clear)) continue;
+            const bool toHaunt = places.haunts.contains(ends[i]) || places.haunts.contains(ends[j]);
+            if (way && (toHaunt ? way->tiles <= measure(clear)->tiles : *way <= *measure(clear))) continue;
             ++result.slowed;
             result.slowedMain += places.main.contains(ends[i]) && places.main.contains(ends[j]);
             result.report << "\n  " << ends[i] * tileSize << " to " << ends[j] * tileSize << ": " << way
@@ -224,6 +244,7 @@ TEST(Ways, AreSlowedOnlyByWhatStandsInThem) {
 // Each season brings or takes some props, the mine's mouth opens, and a marriage opens the farm's gate. The
 // field is full, since no one's way may cross it.
 TEST(Ways, HaveNoSmallPropsInThem) {
+    auto standing = haunts();
     for (const Season season : {Spring, Summer, Fall, Winter}) {
         Farmer game;
         GameState& state = game.state();
@@ -235,7 +256,7 @@ TEST(Ways, HaveNoSmallPropsInThem) {
         for (const RoomId room : gameRooms()) {
             if (!isEverEntered(room)) continue;
             game.enter(room, {});
-            const auto found = survey(game.world(), placesIn(game.world(), arrivals[room]));
+            const auto found = survey(game.world(), placesIn(game.world(), arrivals[room], standing[room]));
             SCOPED_TRACE(testing::Message()
                          << roomNames[room] << " in " << seasonNames[season] << ", " << found.slowed << " of "
                          << found.walks << " walks slowed:" << found.report.str());
