@@ -31,7 +31,7 @@ void welcome(PageBook& book) {
         player(),
         say(Lenna, "{name}! Of course it is. And now you're back to run the farm. He'd be so pleased."),
         player(),
-        say(Lenna, "Oh, don't say sell. You've only just... You haven't even been inside."),
+        say(Lenna, "You're not going to sell it? Oh, don't. You've only just... You haven't even been inside."),
         say(Lenna, "Give it a chance first. One season. If you hate it, I'll paint the For Sale sign myself."),
         narrate("She is trying hard to look as if she doesn't mind. What will you tell her? (Click an answer.)")
             .when(byTouch(), "She is trying hard to look as if she doesn't mind. What will you tell her? (Tap an answer.)")

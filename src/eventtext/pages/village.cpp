@@ -36,7 +36,7 @@ void animalsAdvice(PageBook& book) {
         say(Daniel, "Feeding, milking, shearing, a chat: it all makes them happier, and that's what wins festivals."),
         say(Daniel, "Was that too much at once? Your eyes have gone like a ewe's in a thunderstorm."),
         player(),
-        say(Daniel, "Oh, you did follow. Good. There's no rush to buy, you know. Wait until you can afford the Wheat."),
+        say(Daniel, "Oh, you kept up. Good. There's no rush to buy, you know. Wait until you can afford the Wheat."),
     });
 }
 
