@@ -29,16 +29,16 @@ void welcome(PageBook& book) {
         player(),
         say(Lenna, "I held the door for the hen. Sorry. Oh, this is awful, I remember HER name. What was yours?"),
         player(),
-        say(Lenna, "{name}! Of course it is. And now you're back to run the farm. He'd be so pleased."),
+        say(Lenna, "No, wait, it's coming... {name}! Of course. And now you're back to run the farm. He'd be so pleased."),
         player(),
-        say(Lenna, "You're not going to sell it? Oh, don't. You've only just... You haven't even been inside."),
+        say(Lenna, "Oh no. You're thinking of selling, aren't you? You've only just... You haven't even been inside."),
         say(Lenna, "Give it a chance first. One season. If you hate it, I'll paint the For Sale sign myself."),
         narrate("She is trying hard to look as if she doesn't mind. What will you tell her? (Click an answer.)")
             .when(byTouch(), "She is trying hard to look as if she doesn't mind. What will you tell her? (Tap an answer.)")
             .ask(Lenna, {answer("All right, I'll stay."), answer("We'll see...").thenPage(1)}),
     });
     book.branch(7, {
-        say(Lenna, "You will? Oh, good! I was running out of sea to point at.").thenPage(6),
+        say(Lenna, "You will? Oh, good! I had a whole speech about the sea ready.").thenPage(6),
 
         onPage(1),
         say(Lenna, "\"We'll see.\" People say that in the shop, and then they put it back on the wrong shelf."),
